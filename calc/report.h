@@ -1,0 +1,44 @@
+#pragma once
+
+// The report of one calculation run: an ordered list of text lines. A run
+// empties it once and then only appends, so a run that fails keeps the lines
+// written before the failure. The window shows the lines in its report box;
+// the headless tool keeps them in a ReportBuffer.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrolen {
+
+// One line of the report, UTF-8: "label: number unit", or "" between blocks.
+using ReportLine = std::string;
+
+// Where a run writes its lines.
+class Report {
+public:
+    virtual ~Report() = default;
+    virtual void Clear() = 0;
+    virtual void Append(ReportLine line) = 0;
+};
+
+// A report kept in memory.
+class ReportBuffer final : public Report {
+public:
+    void Clear() override { lines_.clear(); }
+    void Append(ReportLine line) override { lines_.push_back(std::move(line)); }
+    const std::vector<ReportLine>& lines() const { return lines_; }
+
+private:
+    std::vector<ReportLine> lines_;
+};
+
+// Appends label + FormatNumber(value) + unit, e.g.
+// ("Площадь стен: ", 90, " м2") -> "Площадь стен: 90 м2".
+void AppendReportLine(Report& report, std::string_view label, long double value,
+                      std::string_view unit);
+
+// Appends the empty line that separates the blocks of the report.
+void AppendReportLine(Report& report);
+
+}  // namespace tavrolen
