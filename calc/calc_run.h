@@ -45,13 +45,18 @@ enum class TextField {
 enum class CountField { GableCount, WindowCount, DoorCount };
 
 // Inputs read as a check box state.
-enum class SwitchField { UseTotalWallArea, UseGableTotalArea, UseWindowTotalArea, UseDoorTotalArea };
+enum class SwitchField {
+    UseTotalWallArea,
+    UseGableTotalArea,
+    UseWindowTotalArea,
+    UseDoorTotalArea
+};
 
 // What a run reads its inputs from. Each call reads the current state of the
 // control; ReadCount may change the control (a count field whose text is not a
 // whole number resets it to "0").
 class CalcInputSource {
-public:
+  public:
     virtual ~CalcInputSource() = default;
     virtual std::string ReadText(TextField field) = 0;
     virtual std::int32_t ReadCount(CountField field) = 0;

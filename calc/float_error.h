@@ -9,11 +9,11 @@ namespace tavrolen {
 enum class FloatErrorKind { InvalidOperation, DivisionByZero, Overflow };
 
 class FloatError : public std::runtime_error {
-public:
+  public:
     explicit FloatError(FloatErrorKind kind);
     FloatErrorKind kind() const { return kind_; }
 
-private:
+  private:
     FloatErrorKind kind_;
 };
 

@@ -17,11 +17,11 @@ namespace tavrolen {
 struct FormValues {
     // Start values of the window.
     std::array<std::string, 20> texts = {
-        "7", "8", "3", "0",         // building length, width, wall height, total wall area
-        "0", "0", "0",              // gable width, height, total area
-        "0", "0", "0",              // window height, width, total area
-        "0", "0", "0",              // door height, width, total area
-        "0,5", "10",                // wall thickness in blocks, joint in mm
+        "7",   "8",   "3",   "0",       // building length, width, wall height, total wall area
+        "0",   "0",   "0",              // gable width, height, total area
+        "0",   "0",   "0",              // window height, width, total area
+        "0",   "0",   "0",              // door height, width, total area
+        "0,5", "10",                    // wall thickness in blocks, joint in mm
         "390", "190", "188", "9", "0",  // block length, width, height, weight, price
     };
     std::array<std::string, 3> counts = {"0", "0", "0"};
@@ -42,14 +42,14 @@ std::optional<std::int32_t> ParseCountText(std::string_view text);
 // Reads a FormValues like the window's controls, including the count rule:
 // a count text that is not a whole number reads as 0 and becomes "0".
 class FormValueSource final : public CalcInputSource {
-public:
+  public:
     explicit FormValueSource(FormValues& values) : values_(values) {}
     std::string ReadText(TextField field) override;
     std::int32_t ReadCount(CountField field) override;
     bool ReadSwitch(SwitchField field) override;
     std::int32_t ReadMeshIntervalIndex() override;
 
-private:
+  private:
     FormValues& values_;
 };
 

@@ -16,7 +16,7 @@ using ReportLine = std::string;
 
 // Where a run writes its lines.
 class Report {
-public:
+  public:
     virtual ~Report() = default;
     virtual void Clear() = 0;
     virtual void Append(ReportLine line) = 0;
@@ -24,12 +24,12 @@ public:
 
 // A report kept in memory.
 class ReportBuffer final : public Report {
-public:
+  public:
     void Clear() override { lines_.clear(); }
     void Append(ReportLine line) override { lines_.push_back(std::move(line)); }
     const std::vector<ReportLine>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<ReportLine> lines_;
 };
 

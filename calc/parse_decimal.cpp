@@ -1,0 +1,162 @@
+#include <array>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "calc/numbers.h"
+
+namespace tavrolen {
+namespace {
+
+// Digits beyond this many significant ones only move the decimal point.
+constexpr int kSignificantDigits = 19;
+// Exponents are clamped here: anything larger is far outside a double already.
+constexpr long kExponentLimit = 100000;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// Both marks are read as the decimal point.
+bool IsPoint(char c) {
+    return c == '.' || c == ',';
+}
+
+bool StartsWith(std::string_view text, std::size_t pos, std::string_view word) {
+    return text.substr(pos, word.size()) == word;
+}
+
+// The double nearest to digits x 10^exponent, where `digits` holds at most 19
+// significant digits without leading zeros. from_chars rounds correctly and
+// ignores the locale.
+double NearestDouble(std::string_view digits, long exponent) {
+    std::array<char, 48> buffer{};
+    char* out = buffer.data();
+    for (char d : digits) {
+        *out++ = d;
+    }
+    *out++ = 'e';
+    out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(buffer.data(), out, value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the range of a double: an infinity above it, zero below it.
+        const long magnitude = exponent + static_cast<long>(digits.size());
+        return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
+double ParseDecimal(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsSpace(text[pos])) {
+        ++pos;
+    }
+
+    bool negative = false;
+    bool hasSign = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        hasSign = true;
+        ++pos;
+    }
+    const double zero = negative ? -0.0 : 0.0;
+
+    if (hasSign && StartsWith(text, pos, "INF")) {
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    if (hasSign && StartsWith(text, pos, "NAN")) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // Mantissa: digits with at most one decimal point among them.
+    std::array<char, kSignificantDigits> significant{};
+    int kept = 0;         // significant digits kept
+    long pointShift = 0;  // power of ten that the kept digits must be scaled by
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (IsPoint(c)) {
+            if (seenPoint) {
+                break;
+            }
+            seenPoint = true;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            break;
+        }
+        anyDigit = true;
+        if (kept == 0 && c == '0') {
+            // A leading zero: only moves the point when it stands after it.
+            if (seenPoint) {
+                --pointShift;
+            }
+            continue;
+        }
+        if (kept < kSignificantDigits) {
+            significant[kept++] = c;
+            if (seenPoint) {
+                --pointShift;
+            }
+        } else if (!seenPoint) {
+            // A dropped digit before the point still counts for the magnitude.
+            if (pointShift < kExponentLimit) {
+                ++pointShift;
+            }
+        }
+    }
+    if (!anyDigit) {
+        return zero;
+    }
+
+    // Exponent: "e" or "E", an optional sign and at least one digit.
+    long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        bool negativeExponent = false;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+            negativeExponent = text[p] == '-';
+            ++p;
+        }
+        if (p < text.size() && IsDigit(text[p])) {
+            for (; p < text.size() && IsDigit(text[p]); ++p) {
+                if (exponent < kExponentLimit) {
+                    exponent = exponent * 10 + (text[p] - '0');
+                }
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+        }
+    }
+
+    if (kept == 0) {
+        return zero;
+    }
+    const double magnitude =
+        NearestDouble(std::string_view(significant.data(), static_cast<std::size_t>(kept)),
+                      exponent + pointShift);
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double ParseDecimalText(std::string_view text) {
+    // Reading a number must not disturb the caller's floating-point flags,
+    // which a calculation run watches for errors.
+    std::fexcept_t flags;
+    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+    const double value = ParseDecimal(text);
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return value;
+}
+
+}  // namespace tavrolen
