@@ -1,0 +1,68 @@
+#pragma once
+
+// The one window of the program, FormCalc.
+//
+// Data flow: the user fills the controls of the input panel; "Расчитать" (or
+// Enter) runs CalcRun, which reads each control through FormInputSource at
+// the step that needs it and writes the report lines through ReportBox into
+// the report box RichEdit. The preset lists write their sizes into the fields
+// and the counts and "Ввести общую площадь" boxes open, close and lock the
+// sections; neither computes anything. Every handler runs behind RunGuarded,
+// so an error (a floating-point error of a run) ends the handler and shows in
+// the error box while the window goes on.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "ui/error_box.h"
+#include "ui/report_box.h"
+
+namespace Ui {
+class TFormCalc;
+}
+
+namespace tavrolen {
+
+class TFormCalc : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Builds the window from its form definition, fills the block list and
+    // then runs FormCreate, before the window first shows.
+    explicit TFormCalc(QWidget* parent = nullptr);
+    ~TFormCalc() override;
+
+    // Where handler errors are shown; the real message box by default.
+    void SetErrorDisplay(ErrorDisplay display);
+
+    // The handlers, named after their control and event. Each takes the
+    // sender and ignores it.
+    void FormCreate(QObject* Sender);
+    void ButtonCalcClick(QObject* Sender);
+    void ComboBox_WindowChange(QObject* Sender);
+    void ComboBox_DoorChange(QObject* Sender);
+    void ComboBox_BrickChange(QObject* Sender);
+    void CSpinEdit_FrontCountChange(QObject* Sender);
+    void CSpinEdit_WindowCountChange(QObject* Sender);
+    void CSpinEdit_DoorCountChange(QObject* Sender);
+    void ButtonPrintClick(QObject* Sender);
+    void LabelSiteClick(QObject* Sender);
+    void CheckBox_WindowSClick(QObject* Sender);
+    void CheckBox_DoorSClick(QObject* Sender);
+    void ComboBox_WallThicknessChange(QObject* Sender);
+    void CheckBox_FrontSClick(QObject* Sender);
+    void CheckBox_SClick(QObject* Sender);
+
+  private:
+    using Handler = void (TFormCalc::*)(QObject*);
+    template <typename Sender, typename Signal>
+    void Bind(Sender* sender, Signal signal, Handler handler);
+    void FillBlockList();
+
+    std::unique_ptr<Ui::TFormCalc> ui;
+    std::unique_ptr<ReportBox> report_;
+    ErrorDisplay showError_ = ShowErrorBox;
+};
+
+}  // namespace tavrolen

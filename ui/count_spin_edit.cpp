@@ -1,0 +1,71 @@
+#include "ui/count_spin_edit.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+
+#include "calc/form_values.h"
+
+namespace tavrolen {
+
+namespace {
+
+std::int32_t Clamp(std::int64_t value) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, CountSpinEdit::MinValue, CountSpinEdit::MaxValue));
+}
+
+}  // namespace
+
+CountSpinEdit::CountSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &CountSpinEdit::changed);
+}
+
+std::int32_t CountSpinEdit::Value() {
+    if (auto value = ParseCountText(text().toStdString())) {
+        return *value;
+    }
+    setText(QString::number(MinValue));
+    return MinValue;
+}
+
+void CountSpinEdit::SetValue(std::int32_t value) {
+    setText(QString::number(Clamp(value)));
+}
+
+void CountSpinEdit::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
+
+void CountSpinEdit::stepBy(int steps) {
+    SetValue(Clamp(std::int64_t{Value()} + steps));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled CountSpinEdit::stepEnabled() const {
+    if (isReadOnly()) {
+        return StepNone;
+    }
+    // Reading the value here must not reset the text, so parse without Value().
+    const auto value = ParseCountText(text().toStdString()).value_or(MinValue);
+    StepEnabled enabled = StepNone;
+    if (value < MaxValue) {
+        enabled |= StepUpEnabled;
+    }
+    if (value > MinValue) {
+        enabled |= StepDownEnabled;
+    }
+    return enabled;
+}
+
+void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
+    // A number typed outside the range is held while editing and limited here.
+    const std::int32_t value = Value();
+    if (Clamp(value) != value) {
+        SetValue(value);
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+}  // namespace tavrolen

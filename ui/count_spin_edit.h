@@ -1,0 +1,43 @@
+#pragma once
+
+// A whole-number field with up and down buttons for the counts of gables,
+// windows and doors. Unlike QSpinBox it keeps whatever the user types: the
+// text is read as a number only when Value() is asked for, a text that is not
+// a whole number then becomes "0", and a number outside 0..9999 stays until
+// the field loses the focus.
+
+#include <cstdint>
+
+#include <QAbstractSpinBox>
+
+namespace tavrolen {
+
+class CountSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+  public:
+    static constexpr std::int32_t MinValue = 0;
+    static constexpr std::int32_t MaxValue = 9999;
+
+    explicit CountSpinEdit(QWidget* parent = nullptr);
+
+    // The text read as a whole number (not limited to the range). A text that
+    // is not a whole number reads as MinValue and is replaced by "0", which
+    // emits changed().
+    std::int32_t Value();
+    // Writes `value` limited to MinValue..MaxValue.
+    void SetValue(std::int32_t value);
+
+    void setText(const QString& text);
+    void stepBy(int steps) override;
+
+  signals:
+    // Every change of the text, typed, stepped or set from code.
+    void changed();
+
+  protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace tavrolen

@@ -1,0 +1,36 @@
+#include "ui/error_box.h"
+
+#include <exception>
+
+#include <QMessageBox>
+
+namespace tavrolen {
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar(u'.')) {
+        return message + u'.';
+    }
+    return message;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kErrorBoxCaption), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void RunGuarded(const std::function<void()>& handler, const ErrorDisplay& display,
+                QWidget* parent) {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        // Not one of ours: shown like the others, without a text of its own.
+    }
+    display(parent, ErrorBoxText(message));
+}
+
+}  // namespace tavrolen

@@ -1,0 +1,33 @@
+#pragma once
+
+// How an error that ends an event handler reaches the user: a message box
+// with an error icon, an OK button and the program's name as caption. Handlers
+// run behind RunGuarded, so no exception ever crosses Qt's event loop.
+
+#include <functional>
+
+#include <QString>
+
+class QWidget;
+
+namespace tavrolen {
+
+inline constexpr char kErrorBoxCaption[] = "Tavrolen";
+
+// The text shown for an error message: a full stop is appended when the last
+// character's code is above that of ".".
+//   "Floating point division by zero" -> "Floating point division by zero."
+//   "Готово." -> "Готово."    "(1)" -> "(1)"    "" -> ""
+QString ErrorBoxText(const QString& message);
+
+// Shows `text` in the modal message box and returns when the user closes it.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// Receives the text of every error (already passed through ErrorBoxText).
+using ErrorDisplay = std::function<void(QWidget* parent, const QString& text)>;
+
+// Runs `handler`; any exception it throws is shown through `display` (a
+// std::exception with its message, anything else with an empty message).
+void RunGuarded(const std::function<void()>& handler, const ErrorDisplay& display, QWidget* parent);
+
+}  // namespace tavrolen

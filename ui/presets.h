@@ -1,0 +1,61 @@
+#pragma once
+
+// The built-in sizes offered by the block, window and door lists. Entry 0 of
+// every list is "Свои размеры" (own sizes) and writes nothing; entry k (from
+// 1) writes the texts of row k of its table into the section's fields, exactly
+// as held here ("." as decimal mark, trailing zeros kept).
+
+#include <array>
+#include <string_view>
+
+namespace tavrolen {
+
+inline constexpr std::string_view kOwnSizesEntry = "Свои размеры";
+
+struct BlockPreset {
+    std::string_view name;
+    std::string_view length;  // mm
+    std::string_view width;   // mm
+    std::string_view height;  // mm
+    std::string_view weight;  // kg per block
+    std::string_view price;   // per block
+};
+
+inline constexpr std::array<BlockPreset, 6> BlockPresetTable = {{
+    {"390*190*188 (стеновой пустотелый М50)", "390", "190", "188", "9", "0"},
+    {"390*190*188 (стеновой пустотелый М75)", "390", "190", "188", "10.5", "0"},
+    {"390*190*188 (стеновой полнотелый М50)", "390", "190", "188", "15", "0"},
+    {"390*190*188 (стеновой полнотелый М75)", "390", "190", "188", "18", "0"},
+    {"390*190*80 (перегородочный пустотелый М50)", "390", "190", "80", "3.7", "0"},
+    {"390*190*90 (перегородочный пустотелый М50)", "390", "190", "90", "4", "0"},
+}};
+
+// An opening's size in metres. The entry texts are those the form's lists show.
+struct OpeningPreset {
+    std::string_view entry;
+    std::string_view width;
+    std::string_view height;
+};
+
+inline constexpr std::array<OpeningPreset, 6> WindowPresets = {{
+    {"1,15 х 1,90 м Одностворчатые", "1.15", "1.90"},
+    {"0,85 х 1,15 м Одностворчатые", "0.85", "1.15"},
+    {"1,15 х 1,90 м Двустворчатые", "1.15", "1.90"},
+    {"1,30 х 2,20 м Двустворчатые", "1.30", "2.20"},
+    {"1,50 х 1,90 м Двустворчатые", "1.50", "1.90"},
+    {"2,40 х 2,10 м Трехстворчатые", "2.40", "2.10"},
+}};
+
+inline constexpr std::array<OpeningPreset, 3> DoorPresets = {{
+    {"0.6 x 2", "0.6", "2"},
+    {"0.7 x 2", "0.7", "2"},
+    {"0.8 x 2", "0.8", "2"},
+}};
+
+// The row that list entry `entry` stands for; nullptr for entry 0 ("Свои
+// размеры"), no selection (-1) or an entry past the table.
+const BlockPreset* BlockPresetForEntry(int entry);
+const OpeningPreset* WindowPresetForEntry(int entry);
+const OpeningPreset* DoorPresetForEntry(int entry);
+
+}  // namespace tavrolen
