@@ -171,14 +171,14 @@ void RunQuantities(CalcInputSource& source, Report& report, CalcInputs& in, cons
     const double faceArea = Store(Ext(l) * h);
     const double jointArea = Store(Ext(l) * j + Ext(h) * j);
     const double blockCount = Store(
-        RoundToPlaces((Ext(env.netWallArea) / (Ext(faceArea) + jointArea) * 2 * t).value(), 0));
+        RoundToPlaces(Checked(Ext(env.netWallArea) / (Ext(faceArea) + jointArea) * 2 * t), 0));
     const double blocksWeight = Store(Ext(in.BlockWeight) * blockCount);
     const double blocksPrice = Store(Ext(in.BlockPrice) * blockCount);
     const double mortarVolume = Store(Ext(mortarPerBlock) * blockCount);
     const double mortarWeight = Store(Ext(kMortarDensity) * mortarVolume);
     const double totalWeight = Store(Ext(blocksWeight) + mortarWeight);
     const double blocksVolume = Store(Ext(l) * w * h * blockCount);
-    const double blocksPerCubicMetre = Store(RoundToPlaces((Ext(1) / (Ext(l) * w * h)).value(), 0));
+    const double blocksPerCubicMetre = Store(RoundToPlaces(Checked(Ext(1) / (Ext(l) * w * h)), 0));
     const double cubicMetreWeight = Store(Ext(blocksPerCubicMetre) * in.BlockWeight);
 
     const double wallThicknessMm = Store((Ext(2) * t - 1) * j * 1000 + Ext(t) * w * 2 * 1000);

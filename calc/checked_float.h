@@ -2,11 +2,18 @@
 
 // Extended-precision arithmetic that stops at the first floating-point error.
 //
-// Every operation of an Ext is done in the x87 80-bit format and then the
-// status flags are read: an invalid operation, a division by zero or an
-// overflow throws FloatError at once, so the error reported is the one that
-// happened first. Store() rounds to a double, which can overflow too.
-// Use only inside a FloatEnvironmentScope, which starts with clear flags.
+// Every operation of an Ext is done in the x87 80-bit format. The status
+// flags are read after each division and when a result is stored as a double
+// (Store) or handed on unstored (Checked); an invalid operation, a division by
+// zero or an overflow then throws FloatError.
+//
+// Reading the flags that rarely still reports the error that happened first:
+// the operands are doubles and a formula multiplies at most a handful of them,
+// so nothing overflows the extended range before the store; an invalid
+// operation leaves a NaN that raises nothing further; only the infinity of a
+// division by zero could be followed by a different error, and divisions are
+// checked at once. Use Ext only inside a FloatEnvironmentScope, which starts
+// with clear flags.
 
 #include <cfenv>
 
@@ -37,21 +44,27 @@ class Ext {
     constexpr Ext(long double v) : v_(v) {}  // NOLINT: widening is the point
     long double value() const { return v_; }
 
-    friend Ext operator+(Ext a, Ext b) { return Checked(a.v_ + b.v_); }
-    friend Ext operator-(Ext a, Ext b) { return Checked(a.v_ - b.v_); }
-    friend Ext operator*(Ext a, Ext b) { return Checked(a.v_ * b.v_); }
-    friend Ext operator/(Ext a, Ext b) { return Checked(a.v_ / b.v_); }
+    friend Ext operator+(Ext a, Ext b) { return Ext(a.v_ + b.v_); }
+    friend Ext operator-(Ext a, Ext b) { return Ext(a.v_ - b.v_); }
+    friend Ext operator*(Ext a, Ext b) { return Ext(a.v_ * b.v_); }
+    friend Ext operator/(Ext a, Ext b) { return Ext(CheckedResult(a.v_ / b.v_)); }
 
-  private:
-    static Ext Checked(long double result) {
+    // The result of an operation, once it is known to have raised no error.
+    static long double CheckedResult(long double result) {
         // Keep the compiler from moving the operation past the flag test.
         asm volatile("" : "+m"(result) : : "memory");
         ThrowIfFloatError();
-        return Ext(result);
+        return result;
     }
 
+  private:
     long double v_;
 };
+
+// The value of an expression handed on without storing it.
+inline long double Checked(Ext value) {
+    return Ext::CheckedResult(value.value());
+}
 
 // Rounds to the double that a named figure is stored as.
 inline double Store(Ext value) {

@@ -156,6 +156,23 @@ class BigUint {
 // floor(2 x value x 10^scale) and whether anything was cut off, as a 128-bit
 // number (or false when the result does not fit, i.e. the scale is too large).
 bool TwiceScaled(BinaryValue value, int scale, uint128& twice, bool& inexact) {
+    // The usual figures (from about 0.01 up to 10^18) fit in 128 bits.
+    if (value.exponent <= 0 && value.exponent >= -127 && scale >= 0 && scale <= 19) {
+        const uint128 x = uint128{value.significand} * kPowersOfTen[scale];
+        const int shift = -value.exponent;
+        if (shift == 0) {
+            if ((x >> 126) != 0) {
+                return false;
+            }
+            twice = x << 1;
+            inexact = false;
+        } else {
+            twice = x >> (shift - 1);
+            inexact = (x & ((uint128{1} << (shift - 1)) - 1)) != 0;
+        }
+        return true;
+    }
+
     BigUint x(value.significand);
     if (value.exponent > 0) {
         x.ShiftLeft(value.exponent);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 
 #include "calc/decimal_digits.h"
 #include "calc/numbers.h"
@@ -32,8 +33,69 @@ constexpr int kMaxBiasedExponent = 0x7FFF;
 constexpr int kExponentBias = 16383;
 constexpr std::uint64_t kFractionMask = 0x7FFFFFFFFFFFFFFFULL;
 
-void AppendDigits(std::string& out, const char* digits, int count) {
-    out.append(digits, count);
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Eight decimal digits of a number below 10^8, with leading zeros.
+void WriteEightDigits(std::uint32_t value, char* out) {
+    for (int i = 6; i >= 0; i -= 2) {
+        const std::uint32_t pair = value % 100;
+        value /= 100;
+        out[i] = kDigitPairs[2 * pair];
+        out[i + 1] = kDigitPairs[2 * pair + 1];
+    }
+}
+
+// The fifteen digits of a number below 10^15, with leading zeros.
+void WriteFifteenDigits(std::uint64_t value, char* out) {
+    char sixteen[16];
+    WriteEightDigits(static_cast<std::uint32_t>(value / 100000000), sixteen);
+    WriteEightDigits(static_cast<std::uint32_t>(value % 100000000), sixteen + 8);
+    std::memcpy(out, sixteen + 1, 15);
+}
+
+char* Copy(char* out, const char* from, int count) {
+    std::memcpy(out, from, static_cast<std::size_t>(count));
+    return out + count;
+}
+
+char* Fill(char* out, int count, char c) {
+    std::memset(out, c, static_cast<std::size_t>(count));
+    return out + count;
+}
+
+// A whole number below 10^15 has at most 15 digits and prints as it is:
+// the quick way for counts, masses and the other round figures of a report.
+std::optional<std::uint64_t> SmallWholeNumber(std::uint64_t significand, int exponent) {
+    if (exponent >= 0 || exponent <= -64) {
+        return std::nullopt;  // 2^63 and more, or below 1
+    }
+    const int shift = -exponent;
+    if ((significand & ((std::uint64_t{1} << shift) - 1)) != 0) {
+        return std::nullopt;  // has a fraction
+    }
+    const std::uint64_t whole = significand >> shift;
+    if (whole >= kTen15) {
+        return std::nullopt;
+    }
+    return whole;
+}
+
+std::string FormatWholeNumber(std::uint64_t whole, bool negative) {
+    char digits[16];
+    WriteFifteenDigits(whole, digits);
+    int first = 0;
+    while (first < 14 && digits[first] == '0') {
+        ++first;
+    }
+    std::string text;
+    if (negative) {
+        text += '-';
+    }
+    text.append(digits + first, digits + 15);
+    return text;
 }
 
 }  // namespace
@@ -53,6 +115,9 @@ std::string FormatNumber(long double value) {
     // |value| = significand x 2^exponent; a zero biased exponent (denormal)
     // has the same scale as the smallest normal one.
     const int exponent = (bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - kExponentBias - 63;
+    if (const auto whole = SmallWholeNumber(bits.significand, exponent)) {
+        return FormatWholeNumber(*whole, bits.negative);
+    }
     const Decimal18 d18 = ToDecimal18({bits.significand, exponent});
 
     // Round the 18 digits to 15: up when the 16th digit is 5 or more.
@@ -66,45 +131,58 @@ std::string FormatNumber(long double value) {
         }
     }
 
-    // Digits d1..dn without trailing zeros.
-    char digits[15];
+    // Digits d1..dn without trailing zeros, two at a time.
+    char digits[16];
+    WriteFifteenDigits(digits15, digits);
     int count = 15;
-    for (int i = 14; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + digits15 % 10);
-        digits15 /= 10;
-    }
     while (count > 1 && digits[count - 1] == '0') {
         --count;
     }
 
-    std::string out;
-    out.reserve(24);
+    // Sign, 17 digits and zeros or a point, an exponent of at most five
+    // digits: the text always fits here, and mostly in a short string.
+    char text[48];
+    char* out = text;
     if (bits.negative) {
-        out += '-';
+        *out++ = '-';
     }
     if (decimalExponent >= -3 && decimalExponent <= 15) {
         if (decimalExponent <= 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-decimalExponent), '0');
-            AppendDigits(out, digits, count);
+            *out++ = '0';
+            *out++ = '.';
+            out = Fill(out, -decimalExponent, '0');
+            out = Copy(out, digits, count);
         } else if (count <= decimalExponent) {
-            AppendDigits(out, digits, count);
-            out.append(static_cast<std::size_t>(decimalExponent - count), '0');
+            out = Copy(out, digits, count);
+            out = Fill(out, decimalExponent - count, '0');
         } else {
-            AppendDigits(out, digits, decimalExponent);
-            out += '.';
-            AppendDigits(out, digits + decimalExponent, count - decimalExponent);
+            out = Copy(out, digits, decimalExponent);
+            *out++ = '.';
+            out = Copy(out, digits + decimalExponent, count - decimalExponent);
         }
     } else {
-        out += digits[0];
+        *out++ = digits[0];
         if (count > 1) {
-            out += '.';
-            AppendDigits(out, digits + 1, count - 1);
+            *out++ = '.';
+            out = Copy(out, digits + 1, count - 1);
         }
-        out += 'E';
-        out += std::to_string(decimalExponent - 1);
+        *out++ = 'E';
+        int exponent = decimalExponent - 1;
+        if (exponent < 0) {
+            *out++ = '-';
+            exponent = -exponent;
+        }
+        char reversed[8];
+        int n = 0;
+        do {
+            reversed[n++] = static_cast<char>('0' + exponent % 10);
+            exponent /= 10;
+        } while (exponent != 0);
+        while (n > 0) {
+            *out++ = reversed[--n];
+        }
     }
-    return out;
+    return std::string(text, out);
 }
 
 }  // namespace tavrolen

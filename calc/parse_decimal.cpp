@@ -1,5 +1,4 @@
 #include <array>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -149,14 +148,10 @@ double ParseDecimal(std::string_view text) {
 
 }  // namespace
 
+// Raises no invalid-operation, division or overflow flag (from_chars works in
+// integers), so it can be called in the middle of a calculation run.
 double ParseDecimalText(std::string_view text) {
-    // Reading a number must not disturb the caller's floating-point flags,
-    // which a calculation run watches for errors.
-    std::fexcept_t flags;
-    std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
-    const double value = ParseDecimal(text);
-    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-    return value;
+    return ParseDecimal(text);
 }
 
 }  // namespace tavrolen

@@ -109,7 +109,16 @@ TEST(FormatNumber, MatchesAnIndependentReferenceOnRandomValues) {
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 200000; ++i) {
         long double v;
-        if (i % 2 == 0) {
+        if (i % 3 == 2) {
+            // Whole numbers up to and beyond fifteen digits.
+            std::uniform_int_distribution<int> digits(1, 19);
+            v = static_cast<long double>(
+                    random() % static_cast<std::uint64_t>(std::pow(10.0L, digits(random)))) *
+                (i % 2 == 0 ? 1 : -1);
+            if (v == 0) {
+                continue;
+            }
+        } else if (i % 2 == 0) {
             const std::uint64_t bits = random();
             double d;
             std::memcpy(&d, &bits, sizeof d);

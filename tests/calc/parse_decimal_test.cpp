@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +60,16 @@ TEST(ParseDecimalText, SignedZerosAndNan) {
     EXPECT_TRUE(std::isnan(ParseDecimalText("+NAN")));
     EXPECT_TRUE(std::isnan(ParseDecimalText("-NAN")));
     EXPECT_EQ(ParseDecimalText("NAN"), 0.0);
+}
+
+TEST(ParseDecimalText, RaisesNoErrorFlagEvenOutOfRange) {
+    // A calculation run reads fields between its checked operations.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    for (const char* text : {"1e400", "-1e400", "1e-400", "1.7976931348623159e308", "2.4e-324",
+                             "+INF", "+NAN", "1e99999999999999999999", "abc", "-"}) {
+        ParseDecimalText(text);
+        EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0) << text;
+    }
 }
 
 TEST(ParseDecimalText, CommaAndPointGiveTheSameValue) {
