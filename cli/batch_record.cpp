@@ -1,0 +1,156 @@
+#include "cli/batch_record.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "cli/input_fields.h"
+
+namespace tavrolen::cli {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kFieldCount = 28;
+
+const std::array<std::string_view, kFieldCount>& FieldNames() {
+    static const std::array<std::string_view, kFieldCount> names = [] {
+        std::array<std::string_view, kFieldCount> out{};
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            out[i] = InputName(InputFields()[i].field);
+        return out;
+    }();
+    return names;
+}
+
+// Receives the parser's events and writes the values straight into the
+// FormValues, so a record builds no JSON tree.
+class RecordHandler {
+  public:
+    RecordHandler(std::string_view line, FormValues& values, std::string& error)
+        : lineSize_(line.size()), values_(values), error_(error) {}
+
+    bool null() { return WrongType(); }
+    bool boolean(bool value) {
+        if (inObject_ && field_ != nullptr) {
+            if (auto* f = std::get_if<SwitchField>(&field_->field)) {
+                values_.flag(*f) = value;
+                return true;
+            }
+        }
+        return WrongType();
+    }
+    bool number_integer(Json::number_integer_t value) {
+        return MeshIndex(value >= kInt32Min && value <= kInt32Max, value);
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return MeshIndex(value <= static_cast<Json::number_unsigned_t>(kInt32Max), value);
+    }
+    bool number_float(Json::number_float_t, const std::string&) { return WrongType(); }
+    bool string(std::string& value) {
+        if (inObject_ && field_ != nullptr) {
+            if (auto* f = std::get_if<TextField>(&field_->field)) {
+                values_.text(*f).assign(value);
+                return true;
+            }
+            if (auto* f = std::get_if<CountField>(&field_->field)) {
+                values_.count(*f).assign(value);
+                return true;
+            }
+        }
+        return WrongType();
+    }
+    bool binary(Json::binary_t&) { return WrongType(); }
+    bool start_object(std::size_t) {
+        if (inObject_)
+            return WrongType();
+        inObject_ = true;
+        return true;
+    }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return WrongType(); }
+    bool end_array() { return true; }
+
+    bool key(std::string& name) {
+        const auto& names = FieldNames();
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            if (names[i] != name)
+                continue;
+            if (seen_[i])
+                return Fail("ключ \"" + name + "\" повторяется");
+            seen_[i] = true;
+            field_ = &InputFields()[i];
+            return true;
+        }
+        return Fail("неизвестный ключ \"" + name + "\"");
+    }
+
+    // `position` counts bytes from 1; one past the end means the line stopped early.
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        if (position > lineSize_)
+            return Fail("не JSON: строка оборвана");
+        return Fail("не JSON: синтаксическая ошибка в позиции " + std::to_string(position));
+    }
+
+  private:
+    static constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+    template <typename T>
+    bool MeshIndex(bool fits, T value) {
+        if (inObject_ && field_ != nullptr &&
+            std::holds_alternative<MeshIndexField>(field_->field) && fits) {
+            values_.meshIntervalIndex = static_cast<std::int32_t>(value);
+            return true;
+        }
+        return WrongType();
+    }
+
+    // A value that does not fit its key, or a whole line that is no object.
+    bool WrongType() {
+        if (!inObject_ || field_ == nullptr)
+            return Fail("ожидается объект JSON");
+        const std::string name(InputName(field_->field));
+        if (std::holds_alternative<SwitchField>(field_->field)) {
+            return Fail("ключ \"" + name + "\": ожидается true или false");
+        }
+        if (std::holds_alternative<MeshIndexField>(field_->field)) {
+            return Fail("ключ \"" + name +
+                        "\": ожидается целое число от -2147483648 до 2147483647");
+        }
+        return Fail("ключ \"" + name + "\": ожидается строка");
+    }
+
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    std::size_t lineSize_;
+    FormValues& values_;
+    std::string& error_;
+    bool inObject_ = false;
+    const InputField* field_ = nullptr;  // the key whose value comes next
+    std::bitset<kFieldCount> seen_;
+};
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error) {
+    static const FormValues kStartValues;
+    if (IsBlank(line)) {
+        error = "пустая строка, ожидается объект JSON";
+        return false;
+    }
+    values = kStartValues;
+    RecordHandler handler(line, values, error);
+    return Json::sax_parse(line.begin(), line.end(), &handler);
+}
+
+}  // namespace tavrolen::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+// Exit statuses of tavrolen-calc; --help lists them for the user.
+
+namespace tavrolen::cli {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFloatError = 1;    // a run ended with a floating-point error
+constexpr int kExitUsage = 2;         // the command line was not understood
+constexpr int kExitBadBatchLine = 3;  // --batch: some input line was rejected
+constexpr int kExitInternal = 4;      // anything else (e.g. out of memory)
+
+}  // namespace tavrolen::cli

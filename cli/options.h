@@ -1,0 +1,31 @@
+#pragma once
+
+// The command line of tavrolen-calc: one option per input of the form (its
+// raw text, a count's text, a flag or the mesh list position), the output
+// modes and --help / --version.
+
+#include <iosfwd>
+#include <optional>
+
+#include "calc/form_values.h"
+
+namespace tavrolen::cli {
+
+struct CliOptions {
+    FormValues values;  // start values of the window, overridden by options
+    bool json = false;
+    bool batch = false;
+};
+
+// Either options to run with, or the exit status to end with when the command
+// line asked for help or the version (status 0, text written to `out`) or was
+// not understood (status kExitUsage, message written to `err`).
+struct CommandLine {
+    std::optional<CliOptions> options;
+    int exitStatus = 0;
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                             std::ostream& err);
+
+}  // namespace tavrolen::cli

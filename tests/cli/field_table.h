@@ -1,0 +1,87 @@
+#pragma once
+
+// Every input with the option name and batch key the tool promises for it,
+// written out literally so a test notices when either drifts.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cli/input_fields.h"
+
+namespace tavrolen::cli::test {
+
+struct FieldCase {
+    const char* option;
+    const char* key;
+    FieldRef field;
+};
+
+inline const std::array<FieldCase, 28> kFieldCases = {{
+    {"--building-length", "BuildingLength", TextField::BuildingLength},
+    {"--building-width", "BuildingWidth", TextField::BuildingWidth},
+    {"--wall-height", "WallHeight", TextField::WallHeight},
+    {"--total-wall-area", "TotalWallArea", TextField::TotalWallArea},
+    {"--use-total-wall-area", "UseTotalWallArea", SwitchField::UseTotalWallArea},
+    {"--gable-count", "GableCount", CountField::GableCount},
+    {"--gable-width", "GableWidth", TextField::GableWidth},
+    {"--gable-height", "GableHeight", TextField::GableHeight},
+    {"--gable-total-area", "GableTotalArea", TextField::GableTotalArea},
+    {"--use-gable-total-area", "UseGableTotalArea", SwitchField::UseGableTotalArea},
+    {"--window-count", "WindowCount", CountField::WindowCount},
+    {"--window-height", "WindowHeight", TextField::WindowHeight},
+    {"--window-width", "WindowWidth", TextField::WindowWidth},
+    {"--window-total-area", "WindowTotalArea", TextField::WindowTotalArea},
+    {"--use-window-total-area", "UseWindowTotalArea", SwitchField::UseWindowTotalArea},
+    {"--door-count", "DoorCount", CountField::DoorCount},
+    {"--door-height", "DoorHeight", TextField::DoorHeight},
+    {"--door-width", "DoorWidth", TextField::DoorWidth},
+    {"--door-total-area", "DoorTotalArea", TextField::DoorTotalArea},
+    {"--use-door-total-area", "UseDoorTotalArea", SwitchField::UseDoorTotalArea},
+    {"--wall-thickness-blocks", "WallThicknessBlocks", TextField::WallThicknessBlocks},
+    {"--joint-thickness", "JointThickness", TextField::JointThickness},
+    {"--block-length", "BlockLength", TextField::BlockLength},
+    {"--block-width", "BlockWidth", TextField::BlockWidth},
+    {"--block-height", "BlockHeight", TextField::BlockHeight},
+    {"--block-weight", "BlockWeight", TextField::BlockWeight},
+    {"--block-price", "BlockPrice", TextField::BlockPrice},
+    {"--mesh-interval-index", "MeshIntervalIndex", MeshIndexField{}},
+}};
+
+// The report of the window's start values.
+inline const std::vector<std::string> kStartReport = {
+    "Периметр ограждающих конструкций: 30 м",
+    "Площадь стен: 90 м2",
+    "",
+    "Общая площадь стен: 90 м2",
+    "",
+    "Размер блока: 0.39х0.19х0.188 м",  // the letter between the sizes is Cyrillic
+    "Толщина стен: 0.5 бл.",
+    "Толщина раствора в кладке: 0.01 м",
+    "",
+    "Общее количество блоков: 1138 шт",
+    "Общий вес блоков: 10242 кг",
+    "Общий объем блоков: 15.853 м3",
+    "Количество блоков в 1 м3: 72 шт",
+    "Вес 1 м3 блоков: 648 кг",
+    "Общая цена блоков: 0 р",
+    "",
+    "Общее количество раствора: 1.25 м3",
+    "Общий вес раствора: 2374.528 кг",
+    "",
+    "Общий вес: 12616.528 кг",
+    "",
+    "Толщина стены: 190 мм",
+    "Количество рядов с учетом швов: 15 шт",
+    "Количество кладочной сетки: 75.76 м",
+    "Оптимальная высота стен: 3000 мм",
+    "Нагрузка на фундамент от стен: 0.221 кг/см2",
+    "",
+};
+
+// What stays of the report when the run fails in the block arithmetic
+// (block length and height both 0).
+inline const std::vector<std::string> kFirstBlockOnly(kStartReport.begin(),
+                                                      kStartReport.begin() + 5);
+
+}  // namespace tavrolen::cli::test

@@ -1,0 +1,98 @@
+// JSON strings and result objects as the tool writes them. The parser of
+// nlohmann-json serves as the independent check that the output is valid.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "calc/form_values.h"
+#include "cli/json_report.h"
+#include "field_table.h"
+
+namespace tavrolen::cli {
+namespace {
+
+std::string JsonString(std::string_view text) {
+    std::string out;
+    AppendJsonString(text, out);
+    return out;
+}
+
+TEST(JsonString, ValidTextRoundTrips) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string json;
+    } const cases[] = {
+        {"empty", "", R"("")"},
+        {"ascii", "Floating point overflow", R"("Floating point overflow")"},
+        {"quote and backslash", R"(a"b\c)", R"("a\"b\\c")"},
+        {"newline and tab", "a\nb\tc", R"("a\nb\tc")"},
+        {"other controls", std::string("\x01\x1f\r\0", 4), R"("\u0001\u001f\u000d\u0000")"},
+        {"delete passes", "\x7f", "\"\x7f\""},
+        {"cyrillic", "Размер блока: 0.39х0.19х0.188 м", "\"Размер блока: 0.39х0.19х0.188 м\""},
+        {"four-byte sequence", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
+        {"solidus unescaped", "кг/см2", "\"кг/см2\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JsonString(c.text), c.json);
+        EXPECT_EQ(nlohmann::json::parse(JsonString(c.text)).get<std::string>(), c.text);
+    }
+}
+
+TEST(JsonString, InvalidUtf8BecomesReplacementCharacter) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string decoded;
+    } const cases[] = {
+        {"stray byte",
+         "a\xFF"
+         "b",
+         "a\uFFFDb"},
+        {"lone continuation", "\x80", "\uFFFD"},
+        {"truncated at end", "м\xD0", "м\uFFFD"},
+        {"truncated before ascii",
+         "\xE2\x82"
+         "x",
+         "\uFFFD\uFFFDx"},
+        {"overlong slash", "\xC0\xAF", "\uFFFD\uFFFD"},
+        {"overlong three-byte", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nlohmann::json::parse(JsonString(c.text)).get<std::string>(), c.decoded);
+    }
+}
+
+TEST(JsonReport, ErrorObjectHasNoLines) {
+    std::string out;
+    AppendErrorAsJson("неизвестный ключ \"Foo\"", out);
+    EXPECT_EQ(out, R"({"lines":[],"error":"неизвестный ключ \"Foo\""})");
+}
+
+// A batch appends record after record to one buffer.
+TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
+    std::string out = "previous\n";
+    FormValues values;
+    EXPECT_TRUE(AppendRunAsJson(values, out));
+    ASSERT_EQ(out.rfind("previous\n{\"lines\":[", 0), 0u);
+    const auto json = nlohmann::json::parse(out.substr(9));
+    EXPECT_EQ(json.at("lines").get<std::vector<std::string>>(), test::kStartReport);
+    EXPECT_TRUE(json.at("error").is_null());
+
+    values.text(TextField::BlockLength) = "0";
+    values.text(TextField::BlockHeight) = "0";
+    const std::size_t start = out.size();
+    EXPECT_FALSE(AppendRunAsJson(values, out));
+    const auto failed = nlohmann::json::parse(out.substr(start));
+    EXPECT_EQ(failed.at("lines").get<std::vector<std::string>>(), test::kFirstBlockOnly);
+    EXPECT_EQ(failed.at("error"), "Floating point division by zero");
+}
+
+}  // namespace
+}  // namespace tavrolen::cli

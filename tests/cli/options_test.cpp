@@ -1,0 +1,215 @@
+// The command line: every option reaches its own field, counts keep their
+// text for the count rule, flags switch, the mesh position is a strict
+// integer, and --help / --version / usage errors end with the right status.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/calc_run.h"
+#include "calc/form_values.h"
+#include "calc/report.h"
+#include "cli/exit_codes.h"
+#include "cli/options.h"
+#include "field_table.h"
+
+namespace tavrolen::cli {
+namespace {
+
+using test::kFieldCases;
+
+struct Parsed {
+    CommandLine commandLine;
+    std::string out;
+    std::string err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "tavrolen-calc");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    CommandLine commandLine =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {std::move(commandLine), out.str(), err.str()};
+}
+
+FormValues ParseValues(std::vector<std::string> args) {
+    Parsed parsed = Parse(std::move(args));
+    EXPECT_TRUE(parsed.commandLine.options) << parsed.err;
+    return parsed.commandLine.options ? parsed.commandLine.options->values : FormValues{};
+}
+
+void ExpectSameValues(const FormValues& actual, const FormValues& expected) {
+    EXPECT_EQ(actual.texts, expected.texts);
+    EXPECT_EQ(actual.counts, expected.counts);
+    EXPECT_EQ(actual.switches, expected.switches);
+    EXPECT_EQ(actual.meshIntervalIndex, expected.meshIntervalIndex);
+}
+
+TEST(Options, NoOptionsGiveTheStartValues) {
+    Parsed parsed = Parse({});
+    ASSERT_TRUE(parsed.commandLine.options);
+    ExpectSameValues(parsed.commandLine.options->values, FormValues{});
+    EXPECT_FALSE(parsed.commandLine.options->json);
+    EXPECT_FALSE(parsed.commandLine.options->batch);
+}
+
+// Each option sets its own field, raw, and leaves every other one alone.
+TEST(Options, EachOptionReachesItsField) {
+    for (const auto& row : kFieldCases) {
+        SCOPED_TRACE(row.option);
+        FormValues expected;
+        std::vector<std::string> args = {row.option};
+        if (auto* f = std::get_if<TextField>(&row.field)) {
+            args.push_back(" 12,5 м");
+            expected.text(*f) = " 12,5 м";
+        } else if (auto* f = std::get_if<CountField>(&row.field)) {
+            args.push_back("1.5");  // not whole: kept as text, the run reads it as 0
+            expected.count(*f) = "1.5";
+        } else if (auto* f = std::get_if<SwitchField>(&row.field)) {
+            expected.flag(*f) = true;
+        } else {
+            args.push_back("3");
+            expected.meshIntervalIndex = 3;
+        }
+        ExpectSameValues(ParseValues(args), expected);
+    }
+}
+
+TEST(Options, ValuesMayBeNegativeOrEmpty) {
+    FormValues values = ParseValues(
+        {"--wall-height", "-3", "--block-price=-1,5", "--gable-count", "-2", "--door-width", ""});
+    EXPECT_EQ(values.text(TextField::WallHeight), "-3");
+    EXPECT_EQ(values.text(TextField::BlockPrice), "-1,5");
+    EXPECT_EQ(values.count(CountField::GableCount), "-2");
+    EXPECT_EQ(values.text(TextField::DoorWidth), "");
+}
+
+TEST(Options, TheLastOccurrenceWins) {
+    FormValues values =
+        ParseValues({"--wall-height", "1", "--wall-height=2", "--gable-count", "3", "--gable-count",
+                     "4", "--mesh-interval-index", "1", "--mesh-interval-index", "0",
+                     "--use-door-total-area", "--use-door-total-area"});
+    EXPECT_EQ(values.text(TextField::WallHeight), "2");
+    EXPECT_EQ(values.count(CountField::GableCount), "4");
+    EXPECT_EQ(values.meshIntervalIndex, 0);
+    EXPECT_TRUE(values.flag(SwitchField::UseDoorTotalArea));
+}
+
+// The count options carry the text; the run applies the count rule to it.
+TEST(Options, CountTextsFollowTheCountRule) {
+    struct Case {
+        const char* text;
+        std::int32_t count;
+    } const cases[] = {
+        {"2", 2},
+        {" 2 ", 2},
+        {"+7", 7},
+        {"-3", -3},
+        {"1.5", 0},
+        {"1,5", 0},
+        {"2 шт", 0},
+        {"abc", 0},
+        {"", 0},
+        {"0x10", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"99999999999", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        FormValues values = ParseValues(
+            {"--window-count", c.text, "--door-count", c.text, "--gable-count", c.text});
+        FormValueSource source(values);
+        ReportBuffer report;
+        const CalcInputs inputs = CalcRun(source, report);
+        EXPECT_EQ(inputs.GableCount, c.count);
+        EXPECT_EQ(inputs.WindowCount, c.count);
+        EXPECT_EQ(inputs.DoorCount, c.count);
+    }
+}
+
+TEST(Options, MeshIntervalIndexTakesAnyInt32) {
+    struct Case {
+        const char* text;
+        std::int32_t index;
+    } const cases[] = {
+        {"0", 0},
+        {"5", 5},
+        {"-1", -1},
+        {" 4 ", 4},
+        {"+2", 2},
+        {"010", 10},  // decimal, not octal
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseValues({"--mesh-interval-index", c.text}).meshIntervalIndex, c.index);
+    }
+}
+
+TEST(Options, UsageErrorsEndWithStatus2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--mesh-interval-index", "2.5"},
+        {"--mesh-interval-index", "abc"},
+        {"--mesh-interval-index", ""},
+        {"--mesh-interval-index", "0x10"},
+        {"--mesh-interval-index", "1e2"},
+        {"--mesh-interval-index", "2147483648"},
+        {"--mesh-interval-index", "-2147483649"},
+        {"--no-such-option"},
+        {"7"},                               // positional arguments are not taken
+        {"--building-length"},               // value missing
+        {"--batch", "--block-length", "1"},  // batch records carry their own values
+        {"--use-total-wall-area=maybe"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Parsed parsed = Parse(args);
+        EXPECT_FALSE(parsed.commandLine.options);
+        EXPECT_EQ(parsed.commandLine.exitStatus, kExitUsage);
+        EXPECT_FALSE(parsed.err.empty());
+        EXPECT_TRUE(parsed.out.empty());
+    }
+}
+
+TEST(Options, ModesAreFlags) {
+    Parsed parsed = Parse({"--json"});
+    ASSERT_TRUE(parsed.commandLine.options);
+    EXPECT_TRUE(parsed.commandLine.options->json);
+    EXPECT_FALSE(parsed.commandLine.options->batch);
+
+    parsed = Parse({"--batch"});
+    ASSERT_TRUE(parsed.commandLine.options);
+    EXPECT_TRUE(parsed.commandLine.options->batch);
+}
+
+TEST(Options, HelpDocumentsEveryOptionAndBatchKey) {
+    const Parsed parsed = Parse({"--help"});
+    EXPECT_FALSE(parsed.commandLine.options);
+    EXPECT_EQ(parsed.commandLine.exitStatus, kExitOk);
+    for (const auto& row : kFieldCases) {
+        EXPECT_NE(parsed.out.find(row.option), std::string::npos) << row.option;
+        EXPECT_NE(parsed.out.find(row.key), std::string::npos) << row.key;
+    }
+    for (const char* text : {"--json", "--batch", "--version", "--help", "Коды выхода", "пустая",
+                             "TEXT=0,5", "INT=5"}) {
+        EXPECT_NE(parsed.out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(Options, VersionIsTheProjectVersion) {
+    const Parsed parsed = Parse({"--version"});
+    EXPECT_FALSE(parsed.commandLine.options);
+    EXPECT_EQ(parsed.commandLine.exitStatus, kExitOk);
+    EXPECT_EQ(parsed.out, "1.0.0.1\n");
+}
+
+}  // namespace
+}  // namespace tavrolen::cli
