@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <istream>
+#include <ostream>
 #include <random>
-#include <sstream>
+#include <streambuf>
 #include <string>
 
+#include "calc/form_values.h"
 #include "cli/batch.h"
+#include "cli/batch_record.h"
 
 namespace {
 
@@ -67,23 +71,70 @@ std::string GenerateRecords() {
     return records;
 }
 
+// Reads the records in place, so the measurement does not copy 50 MB of
+// input per iteration.
+class InputBuffer : public std::streambuf {
+  public:
+    explicit InputBuffer(const std::string& text) {
+        char* begin = const_cast<char*>(text.data());  // only read
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+// Counts and drops the output, as writing to /dev/null would.
+class CountingSink : public std::streambuf {
+  public:
+    std::size_t bytes = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        bytes += static_cast<std::size_t>(count);
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+};
+
 void BM_Batch100k(benchmark::State& state) {
     static const std::string records = GenerateRecords();
     std::size_t outputBytes = 0;
     for (auto _ : state) {
-        std::istringstream in(records);
-        std::ostringstream out;
+        InputBuffer inBuffer(records);
+        CountingSink sink;
+        std::istream in(&inBuffer);
+        std::ostream out(&sink);
         const tavrolen::cli::BatchSummary summary = tavrolen::cli::RunBatch(in, out);
         if (summary.records != kRecords || summary.rejectedLines != 0) {
             state.SkipWithError("the generated records were not all read");
         }
-        outputBytes = out.str().size();
-        benchmark::DoNotOptimize(outputBytes);
+        outputBytes = sink.bytes;
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
     state.counters["output_MB"] = static_cast<double>(outputBytes) / 1e6;
 }
 BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond);
+
+// The share of one record that is JSON parsing: a typical full record.
+void BM_ReadBatchRecord(benchmark::State& state) {
+    const std::string line =
+        R"({"BuildingLength":"12,5","BuildingWidth":"9.8","WallHeight":"3,2",)"
+        R"("GableCount":"2","GableWidth":"9.8","GableHeight":"2,5","WindowCount":"7",)"
+        R"("WindowHeight":"1,4","WindowWidth":"1.2","DoorCount":"2","DoorHeight":"2",)"
+        R"("DoorWidth":"0.8","WallThicknessBlocks":"1","JointThickness":"10",)"
+        R"("BlockLength":"390","BlockWidth":"190","BlockHeight":"188","BlockWeight":"9",)"
+        R"("BlockPrice":"35","MeshIntervalIndex":3})";
+    tavrolen::FormValues values;
+    std::string error;
+    for (auto _ : state) {
+        if (!tavrolen::cli::ReadBatchRecord(line, values, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(values.texts.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+}
+BENCHMARK(BM_ReadBatchRecord);
 
 }  // namespace
