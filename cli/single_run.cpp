@@ -1,5 +1,6 @@
 #include "cli/single_run.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,7 +23,7 @@ int RunOnce(FormValues& values, bool json, std::ostream& out, std::ostream& err)
 
     ReportBuffer report;
     FormValueSource source(values);
-    const char* error = nullptr;
+    std::optional<std::string> error;  // a copy: the exception is gone after the catch
     try {
         CalcRun(source, report);
     } catch (const FloatError& e) {
@@ -34,9 +35,10 @@ int RunOnce(FormValues& values, bool json, std::ostream& out, std::ostream& err)
         text += '\n';
     }
     out << text << std::flush;
-    if (error == nullptr)
+    if (!error) {
         return kExitOk;
-    err << error << '\n';
+    }
+    err << *error << '\n';
     return kExitFloatError;
 }
 
