@@ -95,33 +95,33 @@ Envelope RunEnvelope(CalcInputSource& source, Report& report, CalcInputs& in) {
     AppendRounded(report, "Площадь стен: ", wallArea, 2, kSquareMetres);
     AppendReportLine(report);
 
-    static constexpr OpeningSection kGables{CountField::GableCount,
-                                            TextField::GableWidth,
-                                            TextField::GableHeight,
-                                            TextField::GableTotalArea,
-                                            SwitchField::UseGableTotalArea,
-                                            0.5,
-                                            "Фронтоны: ",
-                                            "Площадь фронтона: ",
-                                            "Общая площадь фронтонов: "};
-    static constexpr OpeningSection kWindows{CountField::WindowCount,
-                                             TextField::WindowHeight,
-                                             TextField::WindowWidth,
-                                             TextField::WindowTotalArea,
-                                             SwitchField::UseWindowTotalArea,
-                                             1,
-                                             "Окна: ",
-                                             "Площадь окна: ",
-                                             "Общая площадь окон: "};
-    static constexpr OpeningSection kDoors{CountField::DoorCount,
-                                           TextField::DoorHeight,
-                                           TextField::DoorWidth,
-                                           TextField::DoorTotalArea,
-                                           SwitchField::UseDoorTotalArea,
-                                           1,
-                                           "Двери: ",
-                                           "Площадь двери: ",
-                                           "Общая площадь дверей: "};
+    static constexpr OpeningSection kGables{.count = CountField::GableCount,
+                                            .first = TextField::GableWidth,
+                                            .second = TextField::GableHeight,
+                                            .total = TextField::GableTotalArea,
+                                            .useTotal = SwitchField::UseGableTotalArea,
+                                            .firstFactor = 0.5,
+                                            .countLabel = "Фронтоны: ",
+                                            .areaLabel = "Площадь фронтона: ",
+                                            .totalLabel = "Общая площадь фронтонов: "};
+    static constexpr OpeningSection kWindows{.count = CountField::WindowCount,
+                                             .first = TextField::WindowHeight,
+                                             .second = TextField::WindowWidth,
+                                             .total = TextField::WindowTotalArea,
+                                             .useTotal = SwitchField::UseWindowTotalArea,
+                                             .firstFactor = 1,
+                                             .countLabel = "Окна: ",
+                                             .areaLabel = "Площадь окна: ",
+                                             .totalLabel = "Общая площадь окон: "};
+    static constexpr OpeningSection kDoors{.count = CountField::DoorCount,
+                                           .first = TextField::DoorHeight,
+                                           .second = TextField::DoorWidth,
+                                           .total = TextField::DoorTotalArea,
+                                           .useTotal = SwitchField::UseDoorTotalArea,
+                                           .firstFactor = 1,
+                                           .countLabel = "Двери: ",
+                                           .areaLabel = "Площадь двери: ",
+                                           .totalLabel = "Общая площадь дверей: "};
 
     const double gablesArea =
         RunOpeningSection(kGables, source, report, in.GableCount, in.GableWidth, in.GableHeight,
