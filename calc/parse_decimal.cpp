@@ -10,8 +10,10 @@ namespace {
 
 // Digits beyond this many significant ones only move the decimal point.
 constexpr int kSignificantDigits = 19;
-// Exponents are clamped here: anything larger is far outside a double already.
-constexpr long kExponentLimit = 100000;
+// The exponent and the count of dropped digits saturate here: far outside a
+// double, and far beyond the length of any text in memory, so that a long
+// run of digits and a large exponent of the other sign still cancel exactly.
+constexpr long kExponentLimit = 1'000'000'000'000'000;  // 10^15
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

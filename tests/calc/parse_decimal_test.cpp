@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "calc/numbers.h"
 
@@ -83,6 +84,16 @@ TEST(ParseDecimalText, NineteenDigitsAreRoundedOnceToTheNearestDouble) {
     EXPECT_EQ(ParseDecimalText("9007199254740993"), 9007199254740992.0);
     EXPECT_EQ(ParseDecimalText("9007199254740993.000001"), 9007199254740992.0);
     EXPECT_EQ(ParseDecimalText("9007199254740993.01"), 9007199254740994.0);
+}
+
+TEST(ParseDecimalText, LongDigitRunsAndLargeExponentsCancelExactly) {
+    // 120000 digits times 10^-99999 is still about 1e20000; 2000000 zeros
+    // after the point times 10^5000000 about 1e2999999.
+    EXPECT_EQ(ParseDecimalText(std::string(120000, '1') + "e-99999"), kInf);
+    EXPECT_EQ(ParseDecimalText("0." + std::string(2000000, '0') + "1e5000000"), kInf);
+    // And where they leave a number in range, it is read in full.
+    EXPECT_EQ(ParseDecimalText(std::string(120000, '1') + "e-119990"), 1.1111111111111111e9);
+    EXPECT_EQ(ParseDecimalText("0." + std::string(200000, '0') + "25e200001"), 2.5);
 }
 
 }  // namespace
