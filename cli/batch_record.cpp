@@ -13,12 +13,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t kFieldCount = 28;
-
-const std::array<std::string_view, kFieldCount>& FieldNames() {
-    static const std::array<std::string_view, kFieldCount> names = [] {
-        std::array<std::string_view, kFieldCount> out{};
-        for (std::size_t i = 0; i < kFieldCount; ++i)
+const std::array<std::string_view, kInputFieldCount>& FieldNames() {
+    static const std::array<std::string_view, kInputFieldCount> names = [] {
+        std::array<std::string_view, kInputFieldCount> out{};
+        for (std::size_t i = 0; i < kInputFieldCount; ++i)
             out[i] = InputName(InputFields()[i].field);
         return out;
     }();
@@ -75,7 +73,7 @@ class RecordHandler {
 
     bool key(std::string& name) {
         const auto& names = FieldNames();
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
+        for (std::size_t i = 0; i < kInputFieldCount; ++i) {
             if (names[i] != name)
                 continue;
             if (seen_[i])
@@ -133,7 +131,7 @@ class RecordHandler {
     std::string& error_;
     bool inObject_ = false;
     const InputField* field_ = nullptr;  // the key whose value comes next
-    std::bitset<kFieldCount> seen_;
+    std::bitset<kInputFieldCount> seen_;
 };
 
 bool IsBlank(std::string_view line) {

@@ -11,7 +11,7 @@ constexpr const char* kWindows = "Окна";
 constexpr const char* kDoors = "Двери";
 constexpr const char* kMasonry = "Блоки и кладка";
 
-const std::array<InputField, 28> kInputFields = {{
+const std::array<InputField, kInputFieldCount> kInputFields = {{
     {TextField::BuildingLength, kWalls, "Длина здания, м"},
     {TextField::BuildingWidth, kWalls, "Ширина здания, м"},
     {TextField::WallHeight, kWalls, "Высота стен по углам, м"},
@@ -60,7 +60,7 @@ struct NameOf {
 
 }  // namespace
 
-std::span<const InputField> InputFields() {
+std::span<const InputField, kInputFieldCount> InputFields() {
     return kInputFields;
 }
 

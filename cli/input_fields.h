@@ -26,8 +26,10 @@ struct InputField {
     const char* help;   // what the value means, with its unit
 };
 
+constexpr std::size_t kInputFieldCount = 28;
+
 // All inputs in the order of the window's form, top to bottom.
-std::span<const InputField> InputFields();
+std::span<const InputField, kInputFieldCount> InputFields();
 
 // "BuildingLength", "GableCount", "UseTotalWallArea", "MeshIntervalIndex", ...
 std::string_view InputName(const FieldRef& field);
