@@ -64,7 +64,14 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     FormCreate(this);
 }
 
-TFormCalc::~TFormCalc() = default;
+TFormCalc::~TFormCalc() {
+    // The controls outlive this destructor and may still signal while they
+    // are torn down (a count field losing the focus corrects its text), so
+    // the handlers must not run any more.
+    for (QObject* control : findChildren<QObject*>()) {
+        control->disconnect(this);
+    }
+}
 
 void TFormCalc::SetErrorDisplay(ErrorDisplay display) {
     showError_ = std::move(display);

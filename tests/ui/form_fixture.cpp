@@ -1,0 +1,94 @@
+#include "form_fixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace tavrolen::test {
+
+FormFixture::FormFixture() : form_(std::make_unique<TFormCalc>()) {
+    form_->SetErrorDisplay([this](QWidget*, const QString& text) { errors_ << text; });
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qFatal("the window was not exposed");
+    }
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) {
+        qFatal("the window did not become active");
+    }
+}
+
+FormFixture::~FormFixture() = default;
+
+QStringList FormFixture::ReportLines() {
+    QStringList lines;
+    const QTextDocument* document = Get<QTextEdit>("RichEdit")->document();
+    if (document->isEmpty() && document->blockCount() == 1) {
+        return lines;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    return lines;
+}
+
+QString FocusedControl() {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (!w->objectName().startsWith(QLatin1String("qt_"))) {
+            return w->objectName();
+        }
+    }
+    return {};
+}
+
+bool FocusOn(QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+}
+
+void TypeOver(QWidget* widget, const QString& text) {
+    FocusOn(widget);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+}
+
+bool PickEntry(QComboBox* list, int index) {
+    FocusOn(list);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
+        return false;
+    }
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Return);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == index;
+}
+
+bool PickEntryWithMouse(QComboBox* list, int index) {
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
+        return false;
+    }
+    // An open list ignores a release that follows its opening click too closely.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == index;
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+}  // namespace tavrolen::test

@@ -1,0 +1,80 @@
+#pragma once
+
+// Shared pieces of the window tests: a main() that picks the offscreen
+// platform unless one is chosen, and a shown, active window whose error box
+// is replaced by a recorder, so a test sees every error and never hangs on a
+// modal box.
+
+#include <memory>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include "ui/Unit_calc_block.h"
+
+class QComboBox;
+
+#define TAVROLEN_UI_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv) {                         \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        QApplication app(argc, argv);                         \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
+    }
+
+namespace tavrolen::test {
+
+class FormFixture {
+  public:
+    // Creates the window, shows it and waits until it has the focus.
+    FormFixture();
+    ~FormFixture();
+
+    TFormCalc& form() { return *form_; }
+    // The texts the error box was asked to show, in order.
+    const QStringList& errors() const { return errors_; }
+
+    // The control with this object name; aborts the test run when missing.
+    template <typename T = QWidget>
+    T* Get(const char* name) {
+        auto* widget = form_->findChild<T*>(QLatin1String(name));
+        if (widget == nullptr) {
+            qFatal("no control %s of the expected kind", name);
+        }
+        return widget;
+    }
+
+    // The report box's lines, one per paragraph.
+    QStringList ReportLines();
+
+  private:
+    std::unique_ptr<TFormCalc> form_;
+    QStringList errors_;
+};
+
+// The object name of the control that has the focus (a count field's inner
+// line edit counts as the count field); empty when nothing has it.
+QString FocusedControl();
+
+// Gives `widget` the focus as a click or Tab would, and waits for it.
+bool FocusOn(QWidget* widget);
+
+// Replaces the whole text of an edit or count field by typing, as a user
+// who tabs into it and types over the selected text.
+void TypeOver(QWidget* widget, const QString& text);
+
+// Picks entry `index` of a list with the keyboard: opens it, moves to the
+// entry and presses Enter.
+bool PickEntry(QComboBox* list, int index);
+
+// Picks entry `index` of a list with the mouse: opens it and clicks the item
+// (after the pause in which the list ignores a click, as a user's would be).
+bool PickEntryWithMouse(QComboBox* list, int index);
+
+// Drags the mouse with the left button held from `from` to `to`.
+void Drag(QWidget* widget, QPoint from, QPoint to);
+
+}  // namespace tavrolen::test
