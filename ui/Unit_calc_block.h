@@ -15,8 +15,10 @@
 
 #include <QWidget>
 
+#include "ui/cups_print_system.h"
 #include "ui/error_box.h"
 #include "ui/report_box.h"
+#include "ui/url_opener.h"
 
 namespace Ui {
 class TFormCalc;
@@ -35,6 +37,10 @@ class TFormCalc : public QWidget {
 
     // Where handler errors are shown; the real message box by default.
     void SetErrorDisplay(ErrorDisplay display);
+    // Where "Печать" sends the report and where the site label's link goes;
+    // the system's print service and the desktop's browser by default.
+    void SetPrintSystem(std::unique_ptr<PrintSystem> system);
+    void SetUrlOpener(UrlOpener opener);
 
     // The handlers, named after their control and event. Each takes the
     // sender and ignores it.
@@ -63,6 +69,8 @@ class TFormCalc : public QWidget {
     std::unique_ptr<Ui::TFormCalc> ui;
     std::unique_ptr<ReportBox> report_;
     ErrorDisplay showError_ = ShowErrorBox;
+    std::unique_ptr<PrintSystem> printSystem_ = std::make_unique<CupsPrintSystem>();
+    UrlOpener openUrl_ = OpenInBrowser;
 };
 
 }  // namespace tavrolen

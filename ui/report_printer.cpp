@@ -1,0 +1,94 @@
+#include "ui/report_printer.h"
+
+#include <memory>
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QTextDocument>
+
+namespace tavrolen {
+namespace {
+
+constexpr char kNoDefaultPrinter[] = "Не найден принтер по умолчанию";
+constexpr char kCannotPrepare[] = "Не удалось подготовить задание печати";
+
+// The report box's sizes are pixels of 96 per inch.
+constexpr int kLayoutDpi = 96;
+
+// A device of 96 pixels per inch to lay the report out on, so that font
+// sizes and line breaks do not depend on the screen's resolution.
+QImage LayoutDevice() {
+    QImage device(1, 1, QImage::Format_Mono);
+    const int dots_per_metre = qRound(kLayoutDpi / 0.0254);
+    device.setDotsPerMeterX(dots_per_metre);
+    device.setDotsPerMeterY(dots_per_metre);
+    return device;
+}
+
+}  // namespace
+
+void RenderReport(const QTextDocument& report, const QPageLayout& page, const QString& title,
+                  const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(title);
+    if (!printer.setPageLayout(page)) {
+        throw PrintError(kCannotPrepare);
+    }
+
+    QImage layout_device = LayoutDevice();
+    const std::unique_ptr<QTextDocument> copy(report.clone());
+    copy->documentLayout()->setPaintDevice(&layout_device);
+    copy->setDocumentMargin(0);
+    const qreal scale = qreal(printer.resolution()) / kLayoutDpi;
+    const QSizeF area = page.paintRectPixels(printer.resolution()).size();
+    copy->setPageSize(area / scale);
+    const QSizeF sheet = copy->pageSize();
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw PrintError(kCannotPrepare);
+    }
+    // The painter starts at the top left corner of the printable area.
+    painter.scale(scale, scale);
+    const int pages = copy->pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage()) {
+            throw PrintError(kCannotPrepare);
+        }
+        const QRectF view(QPointF(0, index * sheet.height()), sheet);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        // Black ink, whatever the desktop's colours.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end()) {
+        throw PrintError(kCannotPrepare);
+    }
+}
+
+void PrintReport(const QTextDocument& report, PrintSystem& system, const QString& title) {
+    // Without a printer Qt would still take the job and quietly write nothing.
+    const std::optional<Printer> printer = system.DefaultPrinter();
+    if (!printer) {
+        throw PrintError(kNoDefaultPrinter);
+    }
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/tavrolen-print-XXXXXX.pdf"));
+    if (!pdf.open()) {
+        throw PrintError(kCannotPrepare);
+    }
+    RenderReport(report, printer->page, title, pdf.fileName());
+    system.Submit(*printer, pdf.fileName(), title);
+}
+
+}  // namespace tavrolen
