@@ -18,9 +18,9 @@ bool AppendRunAsJson(FormValues& values, std::string& out);
 // Appends {"lines":[],"error":"<message>"} to `out` (no newline).
 void AppendErrorAsJson(std::string_view message, std::string& out);
 
-// Appends `text` as a JSON string literal. UTF-8 passes through unchanged;
-// quotes, backslashes and control characters are escaped, and a byte that
-// is not part of valid UTF-8 becomes U+FFFD so the output stays valid.
+// Appends `text` as a JSON string literal (nlohmann-json's serializer): UTF-8
+// passes through unchanged, quotes, backslashes and control characters are
+// escaped, and bytes that are not valid UTF-8 become U+FFFD.
 void AppendJsonString(std::string_view text, std::string& out);
 
 }  // namespace tavrolen::cli

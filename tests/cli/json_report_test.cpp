@@ -29,7 +29,7 @@ TEST(JsonString, ValidTextRoundTrips) {
         {"ascii", "Floating point overflow", R"("Floating point overflow")"},
         {"quote and backslash", R"(a"b\c)", R"("a\"b\\c")"},
         {"newline and tab", "a\nb\tc", R"("a\nb\tc")"},
-        {"other controls", std::string("\x01\x1f\r\0", 4), R"("\u0001\u001f\u000d\u0000")"},
+        {"other controls", std::string("\x01\x1f\r\0", 4), R"("\u0001\u001f\r\u0000")"},
         {"delete passes", "\x7f", "\"\x7f\""},
         {"cyrillic", "Размер блока: 0.39х0.19х0.188 м", "\"Размер блока: 0.39х0.19х0.188 м\""},
         {"four-byte sequence", "\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},
@@ -57,7 +57,7 @@ TEST(JsonString, InvalidUtf8BecomesReplacementCharacter) {
         {"truncated before ascii",
          "\xE2\x82"
          "x",
-         "\uFFFD\uFFFDx"},
+         "\uFFFDx"},
         {"overlong slash", "\xC0\xAF", "\uFFFD\uFFFD"},
         {"overlong three-byte", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
         {"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
