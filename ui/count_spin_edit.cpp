@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "calc/form_values.h"
@@ -66,6 +67,15 @@ void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
         SetValue(value);
     }
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void CountSpinEdit::keyPressEvent(QKeyEvent* event) {
+    // Only the arrow keys step; the page keys are not a larger step here.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 }  // namespace tavrolen

@@ -32,8 +32,6 @@ struct CountWindow {
         tavrolen::test::FocusOn(count);
     }
 
-    QLineEdit* edit() { return count->findChild<QLineEdit*>(); }
-
     QPoint ButtonCentre(QStyle::SubControl button) {
         QStyleOptionSpinBox option;
         option.initFrom(count);
@@ -82,11 +80,11 @@ class CountFieldTest : public QObject {
     void EveryChangeOfTheTextSignals() {
         CountWindow w;
         QSignalSpy changed(w.count, &CountSpinEdit::changed);
-        QTest::keyClick(w.edit(), Qt::Key_End);
-        QTest::keyClicks(w.edit(), QStringLiteral("12"));
+        QTest::keyClick(w.count, Qt::Key_End);
+        QTest::keyClicks(w.count, QStringLiteral("12"));
         QCOMPARE(w.count->text(), QStringLiteral("012"));
         QCOMPARE(changed.count(), 2);
-        QTest::keyClick(w.edit(), Qt::Key_Backspace);
+        QTest::keyClick(w.count, Qt::Key_Backspace);
         QCOMPARE(changed.count(), 3);
         w.count->setText(QStringLiteral("5"));
         QCOMPARE(changed.count(), 4);
@@ -96,29 +94,32 @@ class CountFieldTest : public QObject {
 
     void ArrowKeysStepByOne() {
         CountWindow w;
-        QTest::keyClick(w.edit(), Qt::Key_Up);
-        QTest::keyClick(w.edit(), Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
         QCOMPARE(w.count->text(), QStringLiteral("2"));
-        QTest::keyClick(w.edit(), Qt::Key_Down);
+        QTest::keyClick(w.count, Qt::Key_Down);
         QCOMPARE(w.count->text(), QStringLiteral("1"));
-        QTest::keyClick(w.edit(), Qt::Key_Down);
-        QTest::keyClick(w.edit(), Qt::Key_Down);
+        QTest::keyClick(w.count, Qt::Key_Down);
+        QTest::keyClick(w.count, Qt::Key_Down);
         QCOMPARE(w.count->text(), QStringLiteral("0"));
         w.count->setText(QStringLiteral("9999"));
-        QTest::keyClick(w.edit(), Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
+        QCOMPARE(w.count->text(), QStringLiteral("9999"));
+        // The page keys do not step.
+        QTest::keyClick(w.count, Qt::Key_PageDown);
         QCOMPARE(w.count->text(), QStringLiteral("9999"));
     }
 
     void StepsFromOutsideTheRangeLandInIt() {
         CountWindow w;
         w.count->setText(QStringLiteral("20000"));
-        QTest::keyClick(w.edit(), Qt::Key_Down);
+        QTest::keyClick(w.count, Qt::Key_Down);
         QCOMPARE(w.count->text(), QStringLiteral("9999"));
         w.count->setText(QStringLiteral("-5"));
-        QTest::keyClick(w.edit(), Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
         QCOMPARE(w.count->text(), QStringLiteral("0"));
         w.count->setText(QStringLiteral("abc"));
-        QTest::keyClick(w.edit(), Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
         QCOMPARE(w.count->text(), QStringLiteral("1"));
     }
 
@@ -157,7 +158,7 @@ class CountFieldTest : public QObject {
         CountWindow w;
         w.count->setEnabled(false);
         QTest::mouseClick(w.count, Qt::LeftButton, {}, w.ButtonCentre(QStyle::SC_SpinBoxUp));
-        QTest::keyClick(w.edit(), Qt::Key_Up);
+        QTest::keyClick(w.count, Qt::Key_Up);
         QCOMPARE(w.count->text(), QStringLiteral("0"));
     }
 
