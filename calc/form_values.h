@@ -31,6 +31,9 @@ struct FormValues {
     std::string& text(TextField f) { return texts[static_cast<std::size_t>(f)]; }
     std::string& count(CountField f) { return counts[static_cast<std::size_t>(f)]; }
     bool& flag(SwitchField f) { return switches[static_cast<std::size_t>(f)]; }
+    const std::string& text(TextField f) const { return texts[static_cast<std::size_t>(f)]; }
+    const std::string& count(CountField f) const { return counts[static_cast<std::size_t>(f)]; }
+    bool flag(SwitchField f) const { return switches[static_cast<std::size_t>(f)]; }
 };
 
 // A count field's text read as a whole number: optional surrounding spaces, an
