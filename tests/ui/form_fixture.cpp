@@ -6,11 +6,35 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+
+#include "ui/print_system.h"
 
 namespace tavrolen::test {
 
+namespace {
+
+// A default printer that only notes the titles of the jobs it is sent.
+class RecordingPrintSystem final : public PrintSystem {
+  public:
+    explicit RecordingPrintSystem(QStringList& titles) : titles_(titles) {}
+
+    std::optional<Printer> DefaultPrinter() override {
+        return Printer{QStringLiteral("Recorder"),
+                       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())};
+    }
+    void Submit(const Printer&, const QString&, const QString& title) override { titles_ << title; }
+
+  private:
+    QStringList& titles_;
+};
+
+}  // namespace
+
 FormFixture::FormFixture() : form_(std::make_unique<TFormCalc>()) {
     form_->SetErrorDisplay([this](QWidget*, const QString& text) { errors_ << text; });
+    form_->SetPrintSystem(std::make_unique<RecordingPrintSystem>(printJobs_));
+    form_->SetUrlOpener([this](const QUrl& url) { openedUrls_ << url.toString(); });
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         qFatal("the window was not exposed");

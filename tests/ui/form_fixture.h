@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared pieces of the window tests: a main() that picks the offscreen
-// platform unless one is chosen, and a shown, active window whose error box
-// is replaced by a recorder, so a test sees every error and never hangs on a
-// modal box.
+// platform unless one is chosen, and a shown, active window whose error box,
+// printer and browser are replaced by recorders, so a test sees every error,
+// print job and opened address, never hangs on a modal box and never reaches
+// a real printer or browser.
 
 #include <memory>
 
@@ -36,6 +37,9 @@ class FormFixture {
     TFormCalc& form() { return *form_; }
     // The texts the error box was asked to show, in order.
     const QStringList& errors() const { return errors_; }
+    // The titles of the print jobs sent, and the addresses opened, in order.
+    const QStringList& printJobs() const { return printJobs_; }
+    const QStringList& openedUrls() const { return openedUrls_; }
 
     // The control with this object name; aborts the test run when missing.
     template <typename T = QWidget>
@@ -53,6 +57,8 @@ class FormFixture {
   private:
     std::unique_ptr<TFormCalc> form_;
     QStringList errors_;
+    QStringList printJobs_;
+    QStringList openedUrls_;
 };
 
 // The object name of the control that has the focus (a count field's inner

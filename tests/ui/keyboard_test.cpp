@@ -75,6 +75,7 @@ class KeyboardTest : public QObject {
         QVERIFY(FocusOn(print));
         QTest::keyClick(print, Qt::Key_Return);
         QCOMPARE(printed.count(), 1);
+        QCOMPARE(fixture_->printJobs(), QStringList{QStringLiteral("Расчет")});
         QVERIFY(fixture_->ReportLines().isEmpty());
 
         auto* calc = fixture_->Get<QPushButton>("ButtonCalc");
