@@ -62,9 +62,12 @@ void CupsPrintSystem::Submit(const Printer& printer, const QString& path, const 
                                    dest ? dest->num_options : 0, dest ? dest->options : nullptr);
     if (job == 0) {
         // The service's reason is in the user's language when CUPS has it.
-        const char* reason = cupsLastErrorString();
-        throw PrintError(std::string("Система печати не приняла задание: ") +
-                         (reason != nullptr ? reason : ""));
+        std::string message = "Система печати не приняла задание";
+        if (const char* reason = cupsLastErrorString(); reason != nullptr && *reason != '\0') {
+            message += ": ";
+            message += reason;
+        }
+        throw PrintError(message);
     }
 }
 

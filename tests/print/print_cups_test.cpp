@@ -18,6 +18,7 @@
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
+#include "ui/cups_print_system.h"
 
 using tavrolen::test::FormFixture;
 using tavrolen::test::InkBounds;
@@ -112,7 +113,11 @@ class PrintCupsTest : public QObject {
                  "the private CUPS is not running (fixture print.cups_start)");
         QVERIFY(WaitUntilIdle());
     }
-    void init() { fixture_ = std::make_unique<FormFixture>(); }
+    void init() {
+        fixture_ = std::make_unique<FormFixture>();
+        // The real print service, whatever stand-in the window tests use.
+        fixture_->form().SetPrintSystem(std::make_unique<tavrolen::CupsPrintSystem>());
+    }
     void cleanup() { fixture_.reset(); }
 
     void CalculatedReportPrintsOnOnePage() {

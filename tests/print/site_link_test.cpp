@@ -27,11 +27,7 @@ class SiteLinkTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        fixture_ = std::make_unique<FormFixture>();
-        opened_.clear();
-        fixture_->form().SetUrlOpener([this](const QUrl& url) { opened_ << url; });
-    }
+    void init() { fixture_ = std::make_unique<FormFixture>(); }
     void cleanup() { fixture_.reset(); }
 
     void EachClickOpensTheLinkWithTheVersion() {
@@ -42,10 +38,7 @@ class SiteLinkTest : public QObject {
         // This test program carries the release's version record.
         const QString expected =
             Text(tavrolen::SiteAddress) + QLatin1String(kQuery) + QStringLiteral("1.0.0.1");
-        QCOMPARE(opened_.size(), 2);
-        for (const QUrl& url : opened_) {
-            QCOMPARE(url.toString(QUrl::FullyEncoded), expected);
-        }
+        QCOMPARE(fixture_->openedUrls(), QStringList({expected, expected}));
         QVERIFY(fixture_->errors().isEmpty());
     }
 
@@ -54,7 +47,7 @@ class SiteLinkTest : public QObject {
         QTest::mousePress(label, Qt::LeftButton);
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, label->height() + 5));
         QTest::mouseClick(label, Qt::RightButton);
-        QVERIFY(opened_.isEmpty());
+        QVERIFY(fixture_->openedUrls().isEmpty());
     }
 
     void LabelLooksLikeALink() {
@@ -106,7 +99,6 @@ class SiteLinkTest : public QObject {
 
   private:
     std::unique_ptr<FormFixture> fixture_;
-    QList<QUrl> opened_;
 };
 
 TAVROLEN_UI_TEST_MAIN(SiteLinkTest)
