@@ -83,8 +83,10 @@ void PrintReport(const QTextDocument& report, PrintSystem& system, const QString
     if (!printer) {
         throw PrintError(kNoDefaultPrinter);
     }
-    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/tavrolen-print-XXXXXX.pdf"));
-    if (!pdf.open()) {
+    // Qt gives an empty temporary folder when TMPDIR names a missing one.
+    const QString folder = QDir::tempPath();
+    QTemporaryFile pdf(folder + QStringLiteral("/tavrolen-print-XXXXXX.pdf"));
+    if (folder.isEmpty() || !pdf.open()) {
         throw PrintError(kCannotPrepare);
     }
     RenderReport(report, printer->page, title, pdf.fileName());

@@ -227,6 +227,27 @@ class PrintSeamTest : public QObject {
         QCOMPARE(log_->jobs.size(), 1);
     }
 
+    // A job that cannot even be written fails loudly instead of printing
+    // nothing.
+    void UnwritableJobFileShowsTheError_data() {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::newRow("read-only folder") << QByteArray("/proc");
+        QTest::newRow("missing folder") << QByteArray("/nonexistent-tavrolen-folder");
+    }
+    void UnwritableJobFileShowsTheError() {
+        QFETCH(QByteArray, tmpdir);
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmpdir);
+        Click("ButtonPrint");
+        if (saved.isNull()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", saved);
+        }
+        QCOMPARE(fixture_->errors(), QStringList({"Не удалось подготовить задание печати."}));
+        QVERIFY(log_->jobs.isEmpty());
+    }
+
   private:
     void Click(const char* button) {
         QTest::mouseClick(fixture_->Get<QPushButton>(button), Qt::LeftButton);
