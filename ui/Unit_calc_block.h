@@ -7,9 +7,11 @@
 // the step that needs it and writes the report lines through ReportBox into
 // the report box RichEdit. The preset lists write their sizes into the fields
 // and the counts and "Ввести общую площадь" boxes open, close and lock the
-// sections; neither computes anything. Every handler runs behind RunGuarded,
-// so an error (a floating-point error of a run) ends the handler and shows in
-// the error box while the window goes on.
+// sections; neither computes anything. "Печать" hands the report box to a
+// PrintSystem and the site label its link to a UrlOpener, both replaceable in
+// tests. Every handler runs behind RunGuarded, so an error (a floating-point
+// error of a run) ends the handler and shows in the error box while the
+// window goes on.
 
 #include <memory>
 
