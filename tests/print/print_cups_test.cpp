@@ -214,7 +214,15 @@ class PrintCupsTest : public QObject {
         Click("ButtonPrint");
         QVERIFY(fixture_->errors().isEmpty());
         QVERIFY(WaitUntilIdle());
-        const QList<Job> added = NewJobs(before);
+        // Under load the server may list a just-completed job before its
+        // attributes are filled in: give it a moment to show the name.
+        QList<Job> added;
+        QTest::qWaitFor(
+            [&] {
+                added = NewJobs(before);
+                return added.size() != 1 || !added.front().name.isEmpty();
+            },
+            10'000);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().name, QStringLiteral("Расчет"));
         QCOMPARE(added.front().state, QStringLiteral("completed"));
