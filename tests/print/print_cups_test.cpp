@@ -217,7 +217,7 @@ class PrintCupsTest : public QObject {
         // Under load the server may list a just-completed job before its
         // attributes are filled in: give it a moment to show the name.
         QList<Job> added;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 added = NewJobs(before);
                 return added.size() != 1 || !added.front().name.isEmpty();
