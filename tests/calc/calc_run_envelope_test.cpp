@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run_helpers.h"
+#include "tests/common/expected_reports.h"
 
 namespace tavrolen {
 namespace {
@@ -30,25 +31,7 @@ std::vector<std::string> FirstLines(const std::vector<std::string>& lines, std::
 TEST(CalcRunEnvelope, WorkedExample) {
     const auto result = RunForm(WorkedExample());
     ASSERT_FALSE(result.error);
-    const std::vector<std::string> expected = {
-        "Периметр ограждающих конструкций: 30 м",
-        "Площадь стен: 90 м2",
-        "",
-        "Фронтоны: 2 шт",
-        "Площадь фронтона: 10 м2",
-        "Общая площадь фронтонов: 20 м2",
-        "",
-        "Окна: 5 шт",
-        "Площадь окна: 2.18 м2",
-        "Общая площадь окон: 10.92 м2",
-        "",
-        "Двери: 2 шт",
-        "Площадь двери: 1.6 м2",
-        "Общая площадь дверей: 3.2 м2",
-        "",
-        "Общая площадь стен: 95.88 м2",
-        "",
-    };
+    const std::vector<std::string>& expected = test::kWorkedExampleEnvelope;
     EXPECT_EQ(FirstLines(result.lines, expected.size()), expected);
     EXPECT_EQ(result.lines[17], "Размер блока: 0.39х0.19х0.188 м");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run_helpers.h"
+#include "tests/common/expected_reports.h"
 
 namespace tavrolen {
 namespace {
@@ -24,29 +25,9 @@ FormValues ColumnC() {
 }
 
 TEST(CalcRunQuantities, ColumnAIsTheStartForm) {
-    EXPECT_EQ(QuantityLines(FormValues{}),
-              (std::vector<std::string>{"Размер блока: 0.39х0.19х0.188 м",
-                                        "Толщина стен: 0.5 бл.",
-                                        "Толщина раствора в кладке: 0.01 м",
-                                        "",
-                                        "Общее количество блоков: 1138 шт",
-                                        "Общий вес блоков: 10242 кг",
-                                        "Общий объем блоков: 15.853 м3",
-                                        "Количество блоков в 1 м3: 72 шт",
-                                        "Вес 1 м3 блоков: 648 кг",
-                                        "Общая цена блоков: 0 р",
-                                        "",
-                                        "Общее количество раствора: 1.25 м3",
-                                        "Общий вес раствора: 2374.528 кг",
-                                        "",
-                                        "Общий вес: 12616.528 кг",
-                                        "",
-                                        "Толщина стены: 190 мм",
-                                        "Количество рядов с учетом швов: 15 шт",
-                                        "Количество кладочной сетки: 75.76 м",
-                                        "Оптимальная высота стен: 3000 мм",
-                                        "Нагрузка на фундамент от стен: 0.221 кг/см2",
-                                        ""}));
+    const std::vector<std::string> quantities(test::kStartReport.begin() + 5,
+                                              test::kStartReport.end());
+    EXPECT_EQ(QuantityLines(FormValues{}), quantities);
 }
 
 TEST(CalcRunQuantities, ColumnBIsTwoAndAHalfBlocksThick) {

@@ -170,26 +170,7 @@ TEST(Batch, RecordsReachTheRun) {
     const std::vector<std::string> own = Lines(output.objects[0]);
     const std::vector<std::string> total = Lines(output.objects[1]);
     const std::vector<std::string> ownHead(own.begin(), own.begin() + 17);
-    const std::vector<std::string> expected = {
-        "Периметр ограждающих конструкций: 30 м",
-        "Площадь стен: 90 м2",
-        "",
-        "Фронтоны: 2 шт",
-        "Площадь фронтона: 10 м2",
-        "Общая площадь фронтонов: 20 м2",
-        "",
-        "Окна: 5 шт",
-        "Площадь окна: 2.18 м2",
-        "Общая площадь окон: 10.92 м2",
-        "",
-        "Двери: 2 шт",
-        "Площадь двери: 1.6 м2",
-        "Общая площадь дверей: 3.2 м2",
-        "",
-        "Общая площадь стен: 95.88 м2",
-        "",
-    };
-    EXPECT_EQ(ownHead, expected);
+    EXPECT_EQ(ownHead, tavrolen::test::kWorkedExampleEnvelope);
     ASSERT_GE(total.size(), 17u);
     EXPECT_EQ(total[0], "Периметр ограждающих конструкций: 0 м");
     EXPECT_EQ(total[1], "Площадь стен: 0 м2");

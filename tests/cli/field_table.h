@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/input_fields.h"
+#include "tests/common/expected_reports.h"
 
 namespace tavrolen::cli::test {
 
@@ -48,36 +49,7 @@ inline const std::array<FieldCase, 28> kFieldCases = {{
     {"--mesh-interval-index", "MeshIntervalIndex", MeshIndexField{}},
 }};
 
-// The report of the window's start values.
-inline const std::vector<std::string> kStartReport = {
-    "Периметр ограждающих конструкций: 30 м",
-    "Площадь стен: 90 м2",
-    "",
-    "Общая площадь стен: 90 м2",
-    "",
-    "Размер блока: 0.39х0.19х0.188 м",  // the letter between the sizes is Cyrillic
-    "Толщина стен: 0.5 бл.",
-    "Толщина раствора в кладке: 0.01 м",
-    "",
-    "Общее количество блоков: 1138 шт",
-    "Общий вес блоков: 10242 кг",
-    "Общий объем блоков: 15.853 м3",
-    "Количество блоков в 1 м3: 72 шт",
-    "Вес 1 м3 блоков: 648 кг",
-    "Общая цена блоков: 0 р",
-    "",
-    "Общее количество раствора: 1.25 м3",
-    "Общий вес раствора: 2374.528 кг",
-    "",
-    "Общий вес: 12616.528 кг",
-    "",
-    "Толщина стены: 190 мм",
-    "Количество рядов с учетом швов: 15 шт",
-    "Количество кладочной сетки: 75.76 м",
-    "Оптимальная высота стен: 3000 мм",
-    "Нагрузка на фундамент от стен: 0.221 кг/см2",
-    "",
-};
+using tavrolen::test::kStartReport;
 
 // What stays of the report when the run fails in the block arithmetic
 // (block length and height both 0).
