@@ -214,15 +214,11 @@ class PrintCupsTest : public QObject {
         Click("ButtonPrint");
         QVERIFY(fixture_->errors().isEmpty());
         QVERIFY(WaitUntilIdle());
-        // Under load the server may list a just-completed job before its
-        // attributes are filled in: give it a moment to show the name.
-        QList<Job> added;
-        (void)QTest::qWaitFor(
-            [&] {
-                added = NewJobs(before);
-                return added.size() != 1 || !added.front().name.isEmpty();
-            },
-            10'000);
+        // Read the list only once cupsd has dropped the finished job from
+        // memory (within a few seconds), so the name always comes from the
+        // job's stored attributes, as it would for a job printed long ago.
+        QTest::qWait(4'000);
+        const QList<Job> added = NewJobs(before);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().name, QStringLiteral("Расчет"));
         QCOMPARE(added.front().state, QStringLiteral("completed"));
