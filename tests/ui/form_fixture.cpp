@@ -31,18 +31,22 @@ class RecordingPrintSystem final : public PrintSystem {
 
 }  // namespace
 
+void ShowAndActivate(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        qFatal("the window was not exposed");
+    }
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        qFatal("the window did not become active");
+    }
+}
+
 FormFixture::FormFixture() : form_(std::make_unique<TFormCalc>()) {
     form_->SetErrorDisplay([this](QWidget*, const QString& text) { errors_ << text; });
     form_->SetPrintSystem(std::make_unique<RecordingPrintSystem>(printJobs_));
     form_->SetUrlOpener([this](const QUrl& url) { openedUrls_ << url.toString(); });
-    form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get())) {
-        qFatal("the window was not exposed");
-    }
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) {
-        qFatal("the window did not become active");
-    }
+    ShowAndActivate(*form_);
 }
 
 FormFixture::~FormFixture() = default;

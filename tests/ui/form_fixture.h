@@ -28,6 +28,10 @@ class QComboBox;
 
 namespace tavrolen::test {
 
+// Shows the window and waits until it is exposed and has the focus; aborts
+// the test run when it never does.
+void ShowAndActivate(QWidget& window);
+
 class FormFixture {
   public:
     // Creates the window, shows it and waits until it has the focus.

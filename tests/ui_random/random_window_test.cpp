@@ -29,6 +29,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "../ui/form_fixture.h"
 #include "error_box_answerer.h"
 #include "expected_run.h"
 #include "random_texts.h"
@@ -96,14 +97,7 @@ class RandomSession {
         // and has ended when this "clicked" slot runs after the window's.
         QObject::connect(controls_.calculate, &QPushButton::pressed, [this] { NoteRunStart(); });
         QObject::connect(controls_.calculate, &QPushButton::clicked, [this] { ++runsEnded_; });
-        form_->show();
-        if (!QTest::qWaitForWindowExposed(form_.get())) {
-            qFatal("the window was not exposed");
-        }
-        form_->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.get())) {
-            qFatal("the window did not become active");
-        }
+        test::ShowAndActivate(*form_);
     }
 
     // Plays `events` events; the first broken rule, or an empty text.
