@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 
-#include <istream>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -14,44 +14,93 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-void Flush(std::string& buffer, std::ostream& out) {
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
-    buffer.clear();
-}
-
 }  // namespace
 
-BatchSummary RunBatch(std::istream& in, std::ostream& out) {
+BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
     BatchSummary summary;
-    // Reused for every record: after the first few lines a record allocates
-    // only what the core and the parser need.
-    FormValues values;
-    std::string line, error, buffer;
-    buffer.reserve(2 * kFlushSize);
+    std::string buffer;
+    // False once the output has failed: nothing more is read then.
+    auto flush = [&] {
+        if (!summary.outputError.empty())
+            return false;
+        if (buffer.empty())
+            return true;
+        if (!out.Write(buffer, summary.outputError))
+            return false;
+        buffer.clear();
+        return true;
+    };
+    const std::string tooLong =
+        "строка длиннее " + std::to_string(limits.maxLineBytes) + " байт, пропущена";
 
-    while (std::getline(in, line)) {
-        ++summary.records;
-        if (!ReadBatchRecord(line, values, error)) {
-            AppendErrorAsJson(error, buffer);
-            ++summary.rejectedLines;
-        } else if (!AppendRunAsJson(values, buffer)) {
-            ++summary.failedRuns;
+    std::size_t recordStart = 0;
+    try {
+        buffer.reserve(2 * kFlushSize);
+        LineReader reader(in, limits, flush);
+        // Reused for every record: after the first few lines a record
+        // allocates only what the core and the parser need.
+        FormValues values;
+        std::string error, idJson;
+        while (summary.outputError.empty()) {
+            const LineReader::Status status = reader.Next();
+            if (status == LineReader::Status::kEnd)
+                break;
+            if (status == LineReader::Status::kError) {
+                summary.inputError = reader.Error();
+                break;
+            }
+            recordStart = buffer.size();
+            if (status == LineReader::Status::kTooLong) {
+                AppendErrorAsJson(tooLong, buffer);
+                ++summary.rejectedLines;
+            } else if (!ReadBatchRecord(reader.Line(), values, error, idJson)) {
+                AppendErrorAsJson(error, buffer, idJson);
+                ++summary.rejectedLines;
+            } else if (!AppendRunAsJson(values, buffer, idJson)) {
+                ++summary.failedRuns;
+            }
+            buffer += '\n';
+            ++summary.records;
+            if (buffer.size() >= kFlushSize)
+                flush();
         }
-        buffer += '\n';
-        if (buffer.size() >= kFlushSize || in.rdbuf()->in_avail() <= 0)
-            Flush(buffer, out);
+    } catch (const std::bad_alloc&) {
+        // Keep the whole records before the one that ran out.
+        buffer.resize(recordStart);
+        summary.outOfMemory = true;
     }
-    Flush(buffer, out);
+    flush();
     return summary;
 }
 
 int ExitStatus(const BatchSummary& summary) {
+    if (!summary.outputError.empty() || summary.outOfMemory)
+        return kExitInternal;
+    if (!summary.inputError.empty())
+        return kExitInputError;
     if (summary.rejectedLines > 0)
         return kExitBadBatchLine;
     if (summary.failedRuns > 0)
         return kExitFloatError;
     return kExitOk;
+}
+
+std::string StopMessage(const BatchSummary& summary) {
+    const std::string after = "; обработано строк: " + std::to_string(summary.records);
+    if (!summary.outputError.empty())
+        return summary.outputError + after;
+    if (summary.outOfMemory)
+        return "недостаточно памяти, обработка прервана" + after;
+    if (!summary.inputError.empty())
+        return summary.inputError + after;
+    return {};
+}
+
+int RunStandardBatch(const LineLimits& limits, std::ostream& err) {
+    const BatchSummary summary = RunBatch(*StandardInput(), *StandardOutput(), limits);
+    if (const std::string message = StopMessage(summary); !message.empty())
+        err << "tavrolen-calc: " << message << '\n';
+    return ExitStatus(summary);
 }
 
 }  // namespace tavrolen::cli

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/input_fields.h"
+#include "cli/json_report.h"
+#include "cli/simple_record.h"
 
 namespace tavrolen::cli {
 namespace {
@@ -27,8 +29,9 @@ const std::array<std::string_view, kInputFieldCount>& FieldNames() {
 // FormValues, so a record builds no JSON tree.
 class RecordHandler {
   public:
-    RecordHandler(std::string_view line, FormValues& values, std::string& error)
-        : lineSize_(line.size()), values_(values), error_(error) {}
+    RecordHandler(std::string_view line, FormValues& values, std::string& error,
+                  std::string& idJson)
+        : lineSize_(line.size()), values_(values), error_(error), idJson_(idJson) {}
 
     bool null() { return WrongType(); }
     bool boolean(bool value) {
@@ -41,13 +44,22 @@ class RecordHandler {
         return WrongType();
     }
     bool number_integer(Json::number_integer_t value) {
+        if (idNext_)
+            return SetId(std::to_string(value));
         return MeshIndex(value >= kInt32Min && value <= kInt32Max, value);
     }
     bool number_unsigned(Json::number_unsigned_t value) {
+        if (idNext_ && value <= static_cast<Json::number_unsigned_t>(kInt64Max))
+            return SetId(std::to_string(value));
         return MeshIndex(value <= static_cast<Json::number_unsigned_t>(kInt32Max), value);
     }
     bool number_float(Json::number_float_t, const std::string&) { return WrongType(); }
     bool string(std::string& value) {
+        if (idNext_) {
+            std::string json;
+            AppendJsonString(value, json);
+            return SetId(std::move(json));
+        }
         if (inObject_ && field_ != nullptr) {
             if (auto* f = std::get_if<TextField>(&field_->field)) {
                 values_.text(*f).assign(value);
@@ -72,6 +84,13 @@ class RecordHandler {
     bool end_array() { return true; }
 
     bool key(std::string& name) {
+        if (name == kIdKey) {
+            if (idSeen_)
+                return Fail("ключ \"id\" повторяется");
+            idSeen_ = idNext_ = true;
+            field_ = nullptr;
+            return true;
+        }
         const auto& names = FieldNames();
         for (std::size_t i = 0; i < kInputFieldCount; ++i) {
             if (names[i] != name)
@@ -95,6 +114,14 @@ class RecordHandler {
   private:
     static constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::string_view kIdKey = "id";
+
+    bool SetId(std::string json) {
+        idJson_ = std::move(json);
+        idNext_ = false;
+        return true;
+    }
 
     template <typename T>
     bool MeshIndex(bool fits, T value) {
@@ -108,6 +135,11 @@ class RecordHandler {
 
     // A value that does not fit its key, or a whole line that is no object.
     bool WrongType() {
+        if (idNext_) {
+            return Fail(
+                "ключ \"id\": ожидается строка или целое число от -9223372036854775808 до "
+                "9223372036854775807");
+        }
         if (!inObject_ || field_ == nullptr)
             return Fail("ожидается объект JSON");
         const std::string name(InputName(field_->field));
@@ -129,7 +161,10 @@ class RecordHandler {
     std::size_t lineSize_;
     FormValues& values_;
     std::string& error_;
+    std::string& idJson_;
     bool inObject_ = false;
+    bool idSeen_ = false;
+    bool idNext_ = false;                // the value that comes next is the id
     const InputField* field_ = nullptr;  // the key whose value comes next
     std::bitset<kInputFieldCount> seen_;
 };
@@ -138,16 +173,37 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+const FormValues& StartValues() {
+    static const FormValues kStartValues;
+    return kStartValues;
+}
+
 }  // namespace
 
-bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error) {
-    static const FormValues kStartValues;
+bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error,
+                     std::string& idJson) {
+    values = StartValues();
+    idJson.clear();
+    if (ReadSimpleRecord(line, values, idJson))
+        return true;
+    return ParseBatchRecord(line, values, error, idJson);
+}
+
+bool ParseBatchRecord(std::string_view line, FormValues& values, std::string& error,
+                      std::string& idJson) {
+    idJson.clear();
     if (IsBlank(line)) {
         error = "пустая строка, ожидается объект JSON";
         return false;
     }
-    values = kStartValues;
-    RecordHandler handler(line, values, error);
+    // The parser would take a NUL byte for the end of the text and drop the
+    // rest of the line without a word.
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+        error = "не JSON: нулевой байт в позиции " + std::to_string(nul + 1);
+        return false;
+    }
+    values = StartValues();
+    RecordHandler handler(line, values, error, idJson);
     return Json::sax_parse(line.begin(), line.end(), &handler);
 }
 

@@ -8,6 +8,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitFloatError = 1;    // a run ended with a floating-point error
 constexpr int kExitUsage = 2;         // the command line was not understood
 constexpr int kExitBadBatchLine = 3;  // --batch: some input line was rejected
-constexpr int kExitInternal = 4;      // anything else (e.g. out of memory)
+constexpr int kExitInternal = 4;      // the output could not be written, or out of memory
+constexpr int kExitInputError = 5;    // --batch: the input could not be read to its end
 
 }  // namespace tavrolen::cli

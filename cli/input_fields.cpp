@@ -5,50 +5,50 @@
 namespace tavrolen::cli {
 namespace {
 
-constexpr const char* kWalls = "Стены";
+// The window's group captions.
+constexpr const char* kWalls = "Периметр ограждающих конструкций";
 constexpr const char* kGables = "Фронтоны";
-constexpr const char* kWindows = "Окна";
-constexpr const char* kDoors = "Двери";
-constexpr const char* kMasonry = "Блоки и кладка";
+constexpr const char* kWindows = "Оконные проемы";
+constexpr const char* kDoors = "Дверные проемы";
+constexpr const char* kBlock = "Блок";
 
+// The help of each input is the window's caption of its field and its unit.
 const std::array<InputField, kInputFieldCount> kInputFields = {{
-    {TextField::BuildingLength, kWalls, "Длина здания, м"},
-    {TextField::BuildingWidth, kWalls, "Ширина здания, м"},
-    {TextField::WallHeight, kWalls, "Высота стен по углам, м"},
+    {TextField::BuildingLength, kWalls, "Длина строения, м"},
+    {TextField::BuildingWidth, kWalls, "Ширина строения, м"},
+    {TextField::WallHeight, kWalls, "Высота конструкции по углам, м"},
     {TextField::TotalWallArea, kWalls,
      "Общая площадь стен, м2 (действует с --use-total-wall-area)"},
-    {SwitchField::UseTotalWallArea, kWalls,
-     "Задать стены общей площадью вместо длины, ширины и высоты"},
+    {SwitchField::UseTotalWallArea, kWalls, "Ввести общую площадь (вместо длины, ширины и высоты)"},
     {CountField::GableCount, kGables, "Количество фронтонов, шт"},
     {TextField::GableWidth, kGables, "Ширина фронтона, м"},
     {TextField::GableHeight, kGables, "Высота фронтона, м"},
     {TextField::GableTotalArea, kGables,
      "Общая площадь фронтонов, м2 (действует с --use-gable-total-area)"},
-    {SwitchField::UseGableTotalArea, kGables, "Задать фронтоны общей площадью"},
+    {SwitchField::UseGableTotalArea, kGables, "Ввести общую площадь фронтонов"},
     {CountField::WindowCount, kWindows, "Количество окон, шт"},
     {TextField::WindowHeight, kWindows, "Высота окна, м"},
     {TextField::WindowWidth, kWindows, "Ширина окна, м"},
     {TextField::WindowTotalArea, kWindows,
      "Общая площадь окон, м2 (действует с --use-window-total-area)"},
-    {SwitchField::UseWindowTotalArea, kWindows, "Задать окна общей площадью"},
+    {SwitchField::UseWindowTotalArea, kWindows, "Ввести общую площадь окон"},
     {CountField::DoorCount, kDoors, "Количество дверей, шт"},
     {TextField::DoorHeight, kDoors, "Высота двери, м"},
     {TextField::DoorWidth, kDoors, "Ширина двери, м"},
     {TextField::DoorTotalArea, kDoors,
      "Общая площадь дверей, м2 (действует с --use-door-total-area)"},
-    {SwitchField::UseDoorTotalArea, kDoors, "Задать двери общей площадью"},
-    {TextField::WallThicknessBlocks, kMasonry,
-     "Толщина стен в блоках (в окне: 0,5; 1; 1,5; 2; 2,5)"},
-    {TextField::JointThickness, kMasonry,
+    {SwitchField::UseDoorTotalArea, kDoors, "Ввести общую площадь дверей"},
+    {TextField::WallThicknessBlocks, kBlock, "Толщина стен, бл. (в окне: 0,5; 1; 1,5; 2; 2,5)"},
+    {TextField::JointThickness, kBlock,
      "Толщина раствора в кладке, мм (в окне: 2, 5, 7, 10, 15, 20)"},
-    {TextField::BlockLength, kMasonry, "Длина блока, мм"},
-    {TextField::BlockWidth, kMasonry, "Ширина блока, мм"},
-    {TextField::BlockHeight, kMasonry, "Высота блока, мм"},
-    {TextField::BlockWeight, kMasonry, "Вес блока, кг"},
-    {TextField::BlockPrice, kMasonry, "Цена блока, р"},
-    {MeshIndexField{}, kMasonry,
-     "Кладочная сетка, номер в списке: 0 — каждый ряд, 1 — через 1 ряд,\n"
-     "2 — через 2 ряда, 3 — через 3 ряда, 4 — через 4 ряда, 5 — через 5 рядов"},
+    {TextField::BlockLength, kBlock, "Длина, мм"},
+    {TextField::BlockWidth, kBlock, "Ширина, мм"},
+    {TextField::BlockHeight, kBlock, "Высота, мм"},
+    {TextField::BlockWeight, kBlock, "Вес, кг"},
+    {TextField::BlockPrice, kBlock, "Цена, р"},
+    {MeshIndexField{}, kBlock,
+     "Кладочная сетка, номер в списке: 0 — Каждый ряд, 1 — Через 1 ряд,\n"
+     "2 — Через 2 ряда, 3 — Через 3 ряда, 4 — Через 4 ряда, 5 — Через 5 рядов"},
 }};
 
 struct NameOf {

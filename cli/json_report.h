@@ -2,6 +2,7 @@
 
 // The result of one run as a JSON object, written straight into an output
 // buffer: {"lines":["...",...],"error":null} or with the error's message.
+// A batch record's "id" goes first when there is one: {"id":7,"lines":...}.
 
 #include <string>
 #include <string_view>
@@ -12,15 +13,21 @@ namespace tavrolen::cli {
 
 // Runs one calculation on `values` and appends its result object to `out`
 // (no newline). Returns false when the run ended with a floating-point error;
-// the lines appended before the error are then in the object.
-bool AppendRunAsJson(FormValues& values, std::string& out);
+// the lines appended before the error are then in the object. `idJson` is
+// the id as JSON text ("7", "\"a\""), empty for none.
+bool AppendRunAsJson(FormValues& values, std::string& out, std::string_view idJson = {});
 
 // Appends {"lines":[],"error":"<message>"} to `out` (no newline).
-void AppendErrorAsJson(std::string_view message, std::string& out);
+void AppendErrorAsJson(std::string_view message, std::string& out, std::string_view idJson = {});
 
 // Appends `text` as a JSON string literal (nlohmann-json's serializer): UTF-8
 // passes through unchanged, quotes, backslashes and control characters are
 // escaped, and bytes that are not valid UTF-8 become U+FFFD.
 void AppendJsonString(std::string_view text, std::string& out);
+
+// True when `text` is valid UTF-8 (no overlong forms, no surrogates, nothing
+// above U+10FFFF) without quotes, backslashes or control characters below
+// U+0020: text that a JSON string holds as it is, between its quotes.
+bool IsPlainJsonText(std::string_view text);
 
 }  // namespace tavrolen::cli

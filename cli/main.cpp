@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli/batch.h"
 #include "cli/exit_codes.h"
@@ -12,21 +13,23 @@
 int main(int argc, char** argv) {
     using namespace tavrolen::cli;
     std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
     try {
         CommandLine commandLine = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (!commandLine.options)
             return commandLine.exitStatus;
         CliOptions& options = *commandLine.options;
+        if (options.batch)
+            return RunStandardBatch(options.lineLimits, std::cerr);
 
-        const int status = options.batch
-                               ? ExitStatus(RunBatch(std::cin, std::cout))
-                               : RunOnce(options.values, options.json, std::cout, std::cerr);
+        const int status = RunOnce(options.values, options.json, std::cout, std::cerr);
         if (!std::cout.flush()) {
             std::cerr << "tavrolen-calc: не удалось записать вывод\n";
             return kExitInternal;
         }
         return status;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tavrolen-calc: недостаточно памяти\n";
+        return kExitInternal;
     } catch (const std::exception& e) {
         std::cerr << "tavrolen-calc: внутренняя ошибка: " << e.what() << '\n';
         return kExitInternal;

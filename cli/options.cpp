@@ -1,6 +1,8 @@
 #include "cli/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +12,15 @@
 
 namespace tavrolen::cli {
 namespace {
+
+// Help and version go to `out`; a failed write is an error, not a success.
+int WriteOut(const std::string& text, std::ostream& out, std::ostream& err) {
+    out << text << std::flush;
+    if (out)
+        return kExitOk;
+    err << "tavrolen-calc: не удалось записать вывод\n";
+    return kExitInternal;
+}
 
 // Appends `word` to a comma-separated list that wraps before 80 columns.
 void AppendWrapped(std::string& list, std::string_view word, std::size_t& column) {
@@ -67,15 +78,25 @@ std::string Footer() {
            "строку входа выводит в том же порядке одну строку с объектом\n"
            "{\"lines\": [...], \"error\": ...}. Ключи объекта — имена полей:\n" +
            BatchKeyList() +
-           "Отсутствующий ключ берет начальное значение окна. Строка, которая не является\n"
-           "объектом JSON (в том числе пустая), содержит неизвестный или повторный ключ\n"
-           "или значение не того типа, дает {\"lines\": [], \"error\": \"<причина>\"}, и\n"
-           "обработка продолжается со следующей строки. Параметры полей вместе с --batch\n"
-           "не задаются.\n"
+           "Отсутствующий ключ берет начальное значение окна. Необязательный ключ \"id\"\n"
+           "(строка или целое число в пределах 64 бит) копируется первым ключом в объект\n"
+           "результата этой строки, также при ошибке: {\"id\": ..., \"lines\": [...], ...}.\n"
+           "Строка, которая не является объектом JSON (в том числе пустая), содержит\n"
+           "нулевой байт, текст после объекта, неизвестный или повторный ключ или значение\n"
+           "не того типа, дает {\"lines\": [], \"error\": \"<причина>\"}, и обработка\n"
+           "продолжается со следующей строки. Строка длиннее --max-line-bytes (по умолчанию\n"
+           "1048576 байт = 1 МиБ) дает запись об ошибке и пропускается до своего конца без\n"
+           "хранения в памяти; если конца строки нет еще через 1073741824 байт (1 ГиБ),\n"
+           "обработка прекращается с кодом 5. Параметры полей вместе с --batch не задаются.\n"
+           "Если ввод не читается (ошибка чтения, stdin — папка или закрыт), не хватает\n"
+           "памяти или не удается запись вывода, обработка прекращается: результаты,\n"
+           "полученные до этого, выводятся, сообщение пишется в stderr.\n"
            "\n"
            "Коды выхода: 0 — успех; 1 — расчет прерван ошибкой вычисления (в --batch — хотя\n"
            "бы одна запись); 2 — ошибка в командной строке; 3 — в --batch отвергнута хотя\n"
-           "бы одна строка входа (важнее кода 1); 4 — внутренняя ошибка.\n";
+           "бы одна строка входа (важнее кода 1); 4 — не удалось записать вывод или не\n"
+           "хватило памяти (важнее остальных); 5 — в --batch ввод не прочитан до конца (важнее "
+           "кодов 1 и 3).\n";
 }
 
 // A mesh list position: any signed 32-bit integer, written as a count is.
@@ -85,6 +106,81 @@ const CLI::Validator kInt32Check(
                                     : "ожидается целое число от -2147483648 до 2147483647";
     },
     "");
+
+constexpr std::uint64_t kMaxLineBytesLimit = std::uint64_t{1} << 40;
+
+const CLI::Validator kLineBytesCheck(
+    [](std::string& text) {
+        std::uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
+                        value >= 1 && value <= kMaxLineBytesLimit;
+        return ok ? std::string() : "ожидается целое число байт от 1 до 1099511627776";
+    },
+    "");
+
+// The option that `arg` names ("--json", "--wall-height=2" -> "--wall-height"),
+// or empty.
+std::string NamedOption(const std::string& arg, const std::vector<std::string>& names) {
+    const std::string name = arg.substr(0, arg.find('='));
+    return std::find(names.begin(), names.end(), name) != names.end() ? name : std::string();
+}
+
+// Brings the arguments into the one form CLI11 reads alike for every value:
+// "--name=value" of an option with a value becomes "--name" "value", so
+// "--name=" is the empty text as "--name \"\"" is. CLI11 would take any next
+// argument as the value, an option too ("--building-length --batch"): a value
+// that names one of the tool's options is an error here, while other texts
+// that start with '-' ("-5", "-INF", "-") stay values. Returns the error.
+std::string SplitValues(const std::vector<std::string>& args,
+                        const std::vector<std::string>& valueOptions,
+                        const std::vector<std::string>& allOptions, std::vector<std::string>& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        const std::string name = NamedOption(arg, valueOptions);
+        if (name.empty()) {
+            out.push_back(arg);
+        } else if (arg.size() > name.size()) {
+            out.push_back(name);
+            out.push_back(arg.substr(name.size() + 1));
+        } else if (i + 1 == args.size() || !NamedOption(args[i + 1], allOptions).empty()) {
+            return "у параметра " + name + " нет значения";
+        } else {
+            out.push_back(name);
+            out.push_back(args[++i]);
+        }
+    }
+    return {};
+}
+
+// CLI11's own messages are English: each error the command line can give,
+// in the user's words.
+std::string UsageMessage(const CLI::ParseError& e, const CLI::App& app,
+                         const std::vector<std::string>& args,
+                         const std::vector<std::string>& flagOptions) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        std::string list;
+        for (const std::string& arg : app.remaining()) {
+            list += list.empty() ? "" : " ";
+            list += arg;
+        }
+        return "непонятные аргументы: " + list;
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
+        return e.what();  // the checks above write Russian
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
+        dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        for (const std::string& arg : args) {
+            if (arg.find('=') != std::string::npos && !NamedOption(arg, flagOptions).empty())
+                return "флаг принимает только значение true или false: " + arg;
+        }
+    }
+    return "командная строка не понята";
+}
 
 }  // namespace
 
@@ -97,14 +193,27 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         "Калькулятор керамзитобетонных блоков без окна: выполняет расчет по значениям полей\n"
         "и выводит отчет.",
         "tavrolen-calc");
-    app.set_help_flag("-h,--help", "Показать эту справку и выйти");
-    app.set_version_flag("--version", TAVROLEN_VERSION, "Показать версию и выйти");
+    app.set_help_flag("-h,--help", "Показать эту справку и выйти")->group("Параметры");
+    app.set_version_flag("--version", TAVROLEN_VERSION, "Показать версию и выйти")
+        ->group("Параметры");
     app.footer(Footer());
-    app.get_formatter()->column_width(36);
+    auto formatter = app.get_formatter();
+    formatter->column_width(36);
+    // The headings help2man looks for in a Russian help: "Использование:" for
+    // the synopsis, "Параметры:" for the options.
+    formatter->label("Usage", "Использование");
+    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
 
     app.add_flag("--batch", options.batch, "Читать записи JSON Lines из stdin (см. ниже)")
         ->group("Режим");
     app.add_flag("--json", options.json, "Вывести отчет одним объектом JSON")->group("Режим");
+    app.add_option("--max-line-bytes", options.lineLimits.maxLineBytes,
+                   "--batch: наибольшая длина строки входа в байтах")
+        ->type_name("ЧИСЛО")
+        ->check(kLineBytesCheck)
+        ->default_str(std::to_string(options.lineLimits.maxLineBytes))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->group("Режим");
 
     FormValues& values = options.values;
     std::vector<CLI::Option*> fieldOptions;
@@ -112,14 +221,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         const std::string name = "--" + KebabCase(InputName(input.field));
         CLI::Option* option = nullptr;
         if (auto* f = std::get_if<TextField>(&input.field)) {
-            option = app.add_option(name, values.text(*f), input.help)->type_name("TEXT");
+            option = app.add_option(name, values.text(*f), input.help)->type_name("ТЕКСТ");
         } else if (auto* f = std::get_if<CountField>(&input.field)) {
-            option = app.add_option(name, values.count(*f), input.help)->type_name("TEXT");
+            option = app.add_option(name, values.count(*f), input.help)->type_name("ТЕКСТ");
         } else if (auto* f = std::get_if<SwitchField>(&input.field)) {
             option = app.add_flag(name, values.flag(*f), input.help);
         } else {
             option = app.add_option(name, meshIndexText, input.help)
-                         ->type_name("INT")
+                         ->type_name("ЧИСЛО")
                          ->check(kInt32Check);
         }
         if (!std::holds_alternative<SwitchField>(input.field)) {
@@ -130,17 +239,39 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         fieldOptions.push_back(option);
     }
 
-    try {
-        app.parse(argc, argv);
-        for (const CLI::Option* option : fieldOptions) {
-            if (options.batch && option->count() > 0) {
-                throw CLI::ValidationError(option->get_name(),
-                                           "не сочетается с --batch: записи несут свои значения");
-            }
+    std::vector<std::string> valueOptions, flagOptions, allOptions = {"-h"};
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            (option->get_expected_min() > 0 ? valueOptions : flagOptions).push_back("--" + name);
+            allOptions.push_back("--" + name);
         }
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e, out, err);
-        return {std::nullopt, status == 0 ? kExitOk : kExitUsage};
+    }
+
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    std::vector<std::string> split;
+    std::string usageError = SplitValues(args, valueOptions, allOptions, split);
+    if (usageError.empty()) {
+        try {
+            // CLI11 takes the arguments last first.
+            std::reverse(split.begin(), split.end());
+            app.parse(split);
+            for (const CLI::Option* option : fieldOptions) {
+                if (options.batch && option->count() > 0) {
+                    throw CLI::ValidationError(
+                        option->get_name(), "не сочетается с --batch: записи несут свои значения");
+                }
+            }
+        } catch (const CLI::CallForHelp&) {
+            return {std::nullopt, WriteOut(app.help(), out, err)};
+        } catch (const CLI::CallForVersion&) {
+            return {std::nullopt, WriteOut(std::string(TAVROLEN_VERSION) + "\n", out, err)};
+        } catch (const CLI::ParseError& e) {
+            usageError = UsageMessage(e, app, args, flagOptions);
+        }
+    }
+    if (!usageError.empty()) {
+        err << "tavrolen-calc: " << usageError << "\nСправка: tavrolen-calc --help\n";
+        return {std::nullopt, kExitUsage};
     }
     values.meshIntervalIndex = *ParseCountText(meshIndexText);
     return {std::move(options), kExitOk};

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "calc/form_values.h"
+#include "cli/line_reader.h"
 
 namespace tavrolen::cli {
 
@@ -15,11 +16,13 @@ struct CliOptions {
     FormValues values;  // start values of the window, overridden by options
     bool json = false;
     bool batch = false;
+    LineLimits lineLimits;  // --batch: --max-line-bytes
 };
 
 // Either options to run with, or the exit status to end with when the command
-// line asked for help or the version (status 0, text written to `out`) or was
-// not understood (status kExitUsage, message written to `err`).
+// line asked for help or the version (status 0, text written to `out`;
+// kExitInternal when it could not be written) or was not understood (status
+// kExitUsage, message written to `err`).
 struct CommandLine {
     std::optional<CliOptions> options;
     int exitStatus = 0;
