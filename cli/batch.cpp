@@ -65,8 +65,10 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
                 flush();
         }
     } catch (const std::bad_alloc&) {
-        // Keep the whole records before the one that ran out.
-        buffer.resize(recordStart);
+        // Keep the whole records before the one that ran out (the buffer may
+        // have been written out since that record began).
+        if (recordStart < buffer.size())
+            buffer.resize(recordStart);
         summary.outOfMemory = true;
     }
     flush();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/exit_codes.h"
+#include "cli/help_formatter.h"
 #include "cli/input_fields.h"
 
 namespace tavrolen::cli {
@@ -197,18 +198,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     app.set_version_flag("--version", TAVROLEN_VERSION, "Показать версию и выйти")
         ->group("Параметры");
     app.footer(Footer());
-    auto formatter = app.get_formatter();
-    formatter->column_width(36);
-    // The headings help2man looks for in a Russian help: "Использование:" for
-    // the synopsis, "Параметры:" for the options.
-    formatter->label("Usage", "Использование");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
+    app.formatter(std::make_shared<HelpFormatter>());
 
     app.add_flag("--batch", options.batch, "Читать записи JSON Lines из stdin (см. ниже)")
         ->group("Режим");
     app.add_flag("--json", options.json, "Вывести отчет одним объектом JSON")->group("Режим");
     app.add_option("--max-line-bytes", options.lineLimits.maxLineBytes,
-                   "--batch: наибольшая длина строки входа в байтах")
+                   "Наибольшая длина строки входа --batch, байт")
         ->type_name("ЧИСЛО")
         ->check(kLineBytesCheck)
         ->default_str(std::to_string(options.lineLimits.maxLineBytes))

@@ -27,8 +27,9 @@ if(TAVROLEN_HELP2MAN)
   set(page_source ${PROJECT_SOURCE_DIR}/docs/tavrolen-calc.h2m)
   add_custom_command(
     OUTPUT ${tavrolen_man_dir}/tavrolen-calc.1
-    # The help is Russian: a UTF-8 locale keeps help2man from mangling it.
-    COMMAND ${TAVROLEN_HELP2MAN} --locale=C.UTF-8 --no-info
+    # The help is Russian: in the Russian locale help2man reads its headings
+    # ("Использование:", "Параметры:") and keeps the UTF-8 text whole.
+    COMMAND ${TAVROLEN_HELP2MAN} --locale=ru_RU.UTF-8 --no-info
             --version-string=${PROJECT_VERSION} --include=${page_source}
             --output=${tavrolen_man_dir}/tavrolen-calc.1 $<TARGET_FILE:tavrolen-calc>
     DEPENDS tavrolen-calc ${page_source}

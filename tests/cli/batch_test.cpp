@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -11,7 +13,9 @@
 #include "calc/form_values.h"
 #include "cli/batch.h"
 #include "cli/batch_record.h"
+#include "cli/byte_streams.h"
 #include "cli/exit_codes.h"
+#include "cli/line_reader.h"
 #include "field_table.h"
 
 namespace tavrolen::cli {
@@ -22,22 +26,32 @@ using test::kFieldCases;
 using test::kFirstBlockOnly;
 using test::kStartReport;
 
+const char* const kIdError =
+    "ключ \"id\": ожидается строка или целое число от -9223372036854775808 до "
+    "9223372036854775807";
+
 struct BatchOutput {
     BatchSummary summary;
     std::vector<json> objects;
 };
 
-BatchOutput RunOn(const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
+BatchOutput RunOn(const std::string& input, const LineLimits& limits = {},
+                  std::size_t pieceSize = 1 << 16) {
+    MemorySource in(input, pieceSize);
+    StringSink out;
     BatchOutput result;
-    result.summary = RunBatch(in, out);
-    std::istringstream lines(out.str());
+    result.summary = RunBatch(in, out, limits);
+    std::istringstream lines(out.text);
     for (std::string line; std::getline(lines, line);) {
         result.objects.push_back(json::parse(line));  // each output line is one object
     }
-    EXPECT_TRUE(out.str().empty() || out.str().back() == '\n');
+    EXPECT_TRUE(out.text.empty() || out.text.back() == '\n');
     return result;
+}
+
+bool Read(std::string_view line, FormValues& values, std::string& error) {
+    std::string id;
+    return ReadBatchRecord(line, values, error, id);
 }
 
 std::vector<std::string> Lines(const json& object) {
@@ -65,7 +79,7 @@ TEST(BatchRecord, EachKeyReachesItsField) {
         }
         FormValues values;
         std::string error;
-        ASSERT_TRUE(ReadBatchRecord(record.dump(), values, error)) << error;
+        ASSERT_TRUE(Read(record.dump(), values, error)) << error;
         EXPECT_EQ(values.texts, expected.texts);
         EXPECT_EQ(values.counts, expected.counts);
         EXPECT_EQ(values.switches, expected.switches);
@@ -91,7 +105,7 @@ TEST(BatchRecord, AcceptedEdges) {
         SCOPED_TRACE(c.name);
         FormValues values;
         std::string error;
-        EXPECT_TRUE(ReadBatchRecord(c.line, values, error)) << error;
+        EXPECT_TRUE(Read(c.line, values, error)) << error;
         EXPECT_EQ(values.meshIntervalIndex, c.meshIndex);
     }
 }
@@ -142,12 +156,26 @@ TEST(BatchRecord, RejectedLinesSayWhy) {
          "ключ \"MeshIntervalIndex\": ожидается целое число от -2147483648 до 2147483647"},
         {"mesh as true", R"({"MeshIntervalIndex":true})",
          "ключ \"MeshIntervalIndex\": ожидается целое число от -2147483648 до 2147483647"},
+        {"NUL byte after the object", std::string(R"({"BuildingLength":"7"})") + '\0' + "{}",
+         "не JSON: нулевой байт в позиции 23"},
+        {"NUL byte in a text", std::string(R"({"BuildingLength":"7)") + '\0' + "\"}",
+         "не JSON: нулевой байт в позиции 21"},
+        {"text after the object", R"({"BuildingLength":"7"} x)",
+         "не JSON: синтаксическая ошибка в позиции 24"},
+        {"id as float", R"({"id":1.5})", kIdError},
+        {"id as bool", R"({"id":true})", kIdError},
+        {"id as null", R"({"id":null})", kIdError},
+        {"id as array", R"({"id":[1]})", kIdError},
+        {"id as object", R"({"id":{}})", kIdError},
+        {"id above int64", R"({"id":9223372036854775808})", kIdError},
+        {"id below int64", R"({"id":-9223372036854775809})", kIdError},
+        {"id in other case", R"({"ID":1})", "неизвестный ключ \"ID\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FormValues values;
         std::string error;
-        EXPECT_FALSE(ReadBatchRecord(c.line, values, error));
+        EXPECT_FALSE(Read(c.line, values, error));
         EXPECT_EQ(error, c.error);
 
         const BatchOutput output = RunOn(c.line + "\n");
@@ -246,6 +274,234 @@ TEST(Batch, LongBatchStaysInStep) {
         EXPECT_EQ(Lines(output.objects[i]), kStartReport) << i;
     EXPECT_EQ(Lines(output.objects[2999])[1],
               "Площадь стен: " + std::to_string(2999 % 7 * 30) + " м2");
+}
+
+// The id comes back first in the result, error records included, so a caller
+// can match answers without counting lines.
+TEST(Batch, IdIsCopiedFirst) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string start;  // how the result line begins
+    } const cases[] = {
+        {"text", R"({"id":"дом-7","WallHeight":"2"})", R"({"id":"дом-7","lines":["Периметр)"},
+        {"integer", R"({"WallHeight":"2","id":42})", R"({"id":42,"lines":["Периметр)"},
+        {"lowest int64", R"({"id":-9223372036854775808})",
+         R"({"id":-9223372036854775808,"lines":[")"},
+        {"highest int64", R"({"id":9223372036854775807})",
+         R"({"id":9223372036854775807,"lines":[")"},
+        {"escaped text", R"({"id":"a\"b\u0041"})", R"({"id":"a\"bA","lines":[")"},
+        {"a failed run", R"({"id":7,"BlockWidth":"0"})", R"({"id":7,"lines":["Периметр)"},
+        {"a rejected line", R"({"id":"x","Foo":1})",
+         R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
+        {"a repeated id keeps the first", R"({"id":1,"id":2})",
+         R"({"id":1,"lines":[],"error":"ключ \"id\" повторяется"})"},
+        {"an error before the id", R"({"Foo":1,"id":"x"})",
+         R"({"lines":[],"error":"неизвестный ключ \"Foo\""})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string input = c.line + "\n";
+        MemorySource in(input);
+        StringSink out;
+        RunBatch(in, out);
+        EXPECT_EQ(out.text.substr(0, c.start.size()), c.start) << out.text;
+    }
+}
+
+// The quick road for simple records must read every line exactly as the JSON
+// parser does, or leave it to the parser.
+TEST(BatchRecord, QuickRoadAgreesWithTheParser) {
+    const std::string full =
+        R"("BuildingLength":"9,12","BuildingWidth":"11.30","WallHeight":"4",)"
+        R"("TotalWallArea":"166,01","UseTotalWallArea":false,"GableCount":"2",)"
+        R"("GableWidth":"11,21","GableHeight":"3.93","GableTotalArea":"38","UseGableTotalArea":true,)"
+        R"("WindowCount":" 8 ","WindowHeight":"1,52","WindowWidth":"1.17","WindowTotalArea":"15.88",)"
+        R"("UseWindowTotalArea":false,"DoorCount":"0","DoorHeight":"2","DoorWidth":"0.86",)"
+        R"("DoorTotalArea":"2.75","UseDoorTotalArea":false,"WallThicknessBlocks":"1",)"
+        R"("JointThickness":"2","BlockLength":"0","BlockWidth":"120","BlockHeight":"0",)"
+        R"("BlockWeight":"3,6","BlockPrice":"10","MeshIntervalIndex":5)";
+    const std::vector<std::string> lines = {
+        "{" + full + "}",
+        "{" + full + R"(,"id":"r-1"})",
+        R"({"id":-12,)" + full + "}",
+        " {\t" + full + " } \r",
+        R"({"WallHeight" : "2,5" , "MeshIntervalIndex" : -0})",
+        R"({"MeshIntervalIndex":007})",
+        R"({"MeshIntervalIndex":-2147483648})",
+        R"({"MeshIntervalIndex":2147483648})",
+        R"({"MeshIntervalIndex":1e2})",
+        R"({"MeshIntervalIndex":1.0})",
+        R"({"id":-0})",
+        R"({"id":123456789012345678})",
+        R"({"id":1234567890123456789})",
+        R"({"id":12345678901234567890})",
+        R"({"id":"\u0434"})",
+        R"({"WallHeight":"2\u002c5"})",
+        R"({"WallHeight":"2,5 м"})",
+        "{\"WallHeight\":\"\xD0\"}",
+        "{\"WallHeight\":\"\xED\xA0\x80\"}",
+        "{\"WallHeight\":\"\x7F\"}",
+        "{\"WallHeight\":\"a\tb\"}",
+        R"({"UseTotalWallArea":tru})",
+        R"({"UseTotalWallArea":true )",
+        R"({"UseTotalWallArea":truex})",
+        R"({"WallHeight":"1","WallHeight":"2"})",
+        R"({"WallHeight":"1",})",
+        R"({,"WallHeight":"1"})",
+        R"({"WallHeight":"1"}})",
+        R"({"WallHeight":"1"} {})",
+        R"({"WallHeight""1"})",
+        R"({"GableCount":2})",
+        R"({})",
+        R"({ })",
+        R"({"Foo":"1"})",
+        R"({"wallHeight":"1"})",
+        "\xEF\xBB\xBF{\"MeshIntervalIndex\":4}",
+        R"([])",
+        "",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        FormValues quick, parsed;
+        std::string quickError, parsedError, quickId, parsedId;
+        const bool quickOk = ReadBatchRecord(line, quick, quickError, quickId);
+        const bool parsedOk = ParseBatchRecord(line, parsed, parsedError, parsedId);
+        ASSERT_EQ(quickOk, parsedOk);
+        EXPECT_EQ(quickId, parsedId);
+        if (quickOk) {
+            EXPECT_EQ(quick.texts, parsed.texts);
+            EXPECT_EQ(quick.counts, parsed.counts);
+            EXPECT_EQ(quick.switches, parsed.switches);
+            EXPECT_EQ(quick.meshIntervalIndex, parsed.meshIntervalIndex);
+        } else {
+            EXPECT_EQ(quickError, parsedError);
+        }
+    }
+}
+
+// A line over the limit gets an error record and the batch goes on, however
+// the input arrives in pieces.
+TEST(Batch, OverLongLinesAreSkipped) {
+    const std::string input = "{}\n" + std::string(13, 'x') + "\n" + std::string(1000, ' ') + "\n" +
+                              "{\"id\":1234}\n" + std::string(200, 'y');
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{3}, std::size_t{64}, std::size_t{4096}}) {
+        SCOPED_TRACE(piece);
+        const BatchOutput output = RunOn(input, LineLimits{12, 1000}, piece);
+        ASSERT_EQ(output.objects.size(), 5u);
+        EXPECT_EQ(Lines(output.objects[0]), kStartReport);
+        for (std::size_t i : {1u, 2u, 4u}) {
+            EXPECT_EQ(output.objects[i].at("error"), "строка длиннее 12 байт, пропущена") << i;
+        }
+        EXPECT_EQ(output.objects[3].at("id"), 1234);
+        EXPECT_EQ(output.summary.rejectedLines, 3u);
+        EXPECT_TRUE(output.summary.inputError.empty());
+        EXPECT_EQ(ExitStatus(output.summary), kExitBadBatchLine);
+    }
+}
+
+// A line with no end within the skip bound ends the batch: an endless input
+// without newlines cannot keep it busy for ever.
+TEST(Batch, SkippingIsBounded) {
+    const std::string input = "{}\n" + std::string(5000, '\0');
+    for (const std::size_t piece : {std::size_t{7}, std::size_t{4096}}) {
+        SCOPED_TRACE(piece);
+        const BatchOutput output = RunOn(input, LineLimits{10, 100}, piece);
+        ASSERT_EQ(output.objects.size(), 2u);
+        EXPECT_EQ(Lines(output.objects[0]), kStartReport);
+        EXPECT_EQ(output.objects[1].at("error"), "строка длиннее 10 байт, пропущена");
+        EXPECT_EQ(output.summary.inputError,
+                  "строка длиннее 110 байт без конца строки, чтение прервано");
+        EXPECT_EQ(ExitStatus(output.summary), kExitInputError);
+    }
+    // Within the bound the batch goes on.
+    const BatchOutput output = RunOn(std::string(100, 'x') + "\n{}\n", LineLimits{10, 100}, 7);
+    ASSERT_EQ(output.objects.size(), 2u);
+    EXPECT_TRUE(output.summary.inputError.empty());
+}
+
+// Gives `text`, then fails as a disk with a bad sector would.
+class FailingSource final : public ByteSource {
+  public:
+    explicit FailingSource(std::string text) : text_(std::move(text)), rest_(text_, 5) {}
+    ReadResult Read(char* buffer, std::size_t size) override {
+        ReadResult result = rest_.Read(buffer, size);
+        if (result.bytes == 0)
+            result.error = "не удалось прочитать стандартный ввод: ошибка ввода-вывода";
+        return result;
+    }
+
+  private:
+    std::string text_;
+    MemorySource rest_;
+};
+
+TEST(Batch, AReadErrorEndsTheBatchAfterTheRecordsBeforeIt) {
+    FailingSource in("{}\n{\"BlockWidth\":\"0\"}\n[]\n{\"WallHe");
+    StringSink out;
+    const BatchSummary summary = RunBatch(in, out);
+    EXPECT_EQ(std::count(out.text.begin(), out.text.end(), '\n'), 3);  // the cut line is no record
+    EXPECT_EQ(summary.records, 3u);
+    EXPECT_EQ(ExitStatus(summary), kExitInputError);  // over the rejected and the failed line
+    EXPECT_EQ(StopMessage(summary),
+              "не удалось прочитать стандартный ввод: ошибка ввода-вывода; обработано строк: 3");
+}
+
+// Endless "{}" lines.
+class EndlessSource final : public ByteSource {
+  public:
+    ReadResult Read(char* buffer, std::size_t size) override {
+        ++reads;
+        for (std::size_t i = 0; i < size; ++i)
+            buffer[i] = "{}\n"[(offset_ + i) % 3];
+        offset_ += size;
+        return {size, {}};
+    }
+    int reads = 0;
+
+  private:
+    std::size_t offset_ = 0;
+};
+
+class FullDevice final : public ByteSink {
+  public:
+    bool Write(std::string_view, std::string& error) override {
+        error = "не удалось записать вывод: нет места на устройстве";
+        return false;
+    }
+};
+
+TEST(Batch, AFailedWriteStopsTheBatch) {
+    EndlessSource in;
+    FullDevice out;
+    const BatchSummary summary = RunBatch(in, out);
+    EXPECT_LE(in.reads, 3);  // stops at the first failed write, not at the input's end
+    EXPECT_EQ(ExitStatus(summary), kExitInternal);
+    EXPECT_NE(StopMessage(summary).find("нет места на устройстве"), std::string::npos);
+}
+
+// Runs out of memory at its second read.
+class MemoryHungrySource final : public ByteSource {
+  public:
+    ReadResult Read(char* buffer, std::size_t size) override {
+        if (reads_++ > 0)
+            throw std::bad_alloc();
+        return MemorySource("{}\n{\"WallHeight\":\"2\"}\n{").Read(buffer, size);
+    }
+
+  private:
+    int reads_ = 0;
+};
+
+TEST(Batch, RunningOutOfMemoryKeepsTheResultsBefore) {
+    MemoryHungrySource in;
+    StringSink out;
+    const BatchSummary summary = RunBatch(in, out);
+    EXPECT_EQ(std::count(out.text.begin(), out.text.end(), '\n'), 2);
+    EXPECT_TRUE(summary.outOfMemory);
+    EXPECT_EQ(ExitStatus(summary), kExitInternal);
+    EXPECT_EQ(StopMessage(summary), "недостаточно памяти, обработка прервана; обработано строк: 2");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(Options, HelpDocumentsEveryOptionAndBatchKey) {
         EXPECT_NE(parsed.out.find(row.key), std::string::npos) << row.key;
     }
     for (const char* text : {"--json", "--batch", "--version", "--help", "Коды выхода", "пустая",
-                             "TEXT=0,5", "INT=5"}) {
+                             "ТЕКСТ=0,5", "ЧИСЛО=5"}) {
         EXPECT_NE(parsed.out.find(text), std::string::npos) << text;
     }
 }
