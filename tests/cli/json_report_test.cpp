@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calc/form_values.h"
 #include "cli/json_report.h"
@@ -92,6 +94,62 @@ TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
     const auto failed = nlohmann::json::parse(out.substr(start));
     EXPECT_EQ(failed.at("lines").get<std::vector<std::string>>(), test::kFirstBlockOnly);
     EXPECT_EQ(failed.at("error"), "Floating point division by zero");
+}
+
+// The copy without escaping must give exactly what the serializer gives, for
+// any bytes: random texts mixing ASCII, Cyrillic, the characters JSON escapes
+// and the edges of UTF-8 (overlong forms, surrogates, U+10FFFF and beyond).
+TEST(JsonString, SameBytesAsTheSerializer) {
+    const std::vector<std::string> pieces = {"a",
+                                             " ",
+                                             "7.5",
+                                             "Площадь стен: ",
+                                             "м2",
+                                             "\"",
+                                             "\\",
+                                             "\t",
+                                             "\n",
+                                             std::string(1, '\0'),
+                                             "\x1F",
+                                             "\x7F",
+                                             "\xC2\x80",
+                                             "\xC1\xBF",
+                                             "\xDF\xBF",
+                                             "\xE0\x9F\xBF",
+                                             "\xE0\xA0\x80",
+                                             "\xED\x9F\xBF",
+                                             "\xED\xA0\x80",
+                                             "\xEF\xBF\xBF",
+                                             "\xF0\x8F\xBF\xBF",
+                                             "\xF0\x90\x80\x80",
+                                             "\xF4\x8F\xBF\xBF",
+                                             "\xF4\x90\x80\x80",
+                                             "\xF5\x80\x80\x80",
+                                             "\x80",
+                                             "\xD0",
+                                             "\xE2\x82",
+                                             "\xFF",
+                                             "0123456789abcdef"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int count = static_cast<int>(random() % 12);
+        for (int j = 0; j < count; ++j)
+            text += pieces[random() % pieces.size()];
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_EQ(JsonString(text), nlohmann::json(text).dump(
+                                        -1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
+// Report lines skip the full check: they are the program's own UTF-8 texts.
+// Every line of a few reports is such a text.
+TEST(JsonReport, ReportLinesArePlainUtf8) {
+    for (const auto* lines :
+         {&test::kStartReport, &test::kFirstBlockOnly, &tavrolen::test::kWorkedExampleEnvelope}) {
+        for (const std::string& line : *lines)
+            EXPECT_TRUE(IsPlainJsonText(line)) << line;
+    }
 }
 
 }  // namespace

@@ -164,8 +164,19 @@ TEST(Options, UsageErrorsEndWithStatus2) {
         {"--mesh-interval-index", "2147483648"},
         {"--mesh-interval-index", "-2147483649"},
         {"--no-such-option"},
-        {"7"},                               // positional arguments are not taken
-        {"--building-length"},               // value missing
+        {"7"},                             // positional arguments are not taken
+        {"--building-length"},             // value missing
+        {"--building-length", "--batch"},  // an option is no value
+        {"--wall-height", "--json"},
+        {"--wall-height", "-h"},
+        {"--wall-height", "--help"},
+        {"--wall-height", "--gable-count=2"},
+        {"--mesh-interval-index", "--version"},
+        {"--max-line-bytes", "0"},
+        {"--max-line-bytes", "-1"},
+        {"--max-line-bytes", "1099511627777"},
+        {"--max-line-bytes", "1k"},
+        {"--batch=maybe"},
         {"--batch", "--block-length", "1"},  // batch records carry their own values
         {"--use-total-wall-area=maybe"},
     };
@@ -174,8 +185,99 @@ TEST(Options, UsageErrorsEndWithStatus2) {
         const Parsed parsed = Parse(args);
         EXPECT_FALSE(parsed.commandLine.options);
         EXPECT_EQ(parsed.commandLine.exitStatus, kExitUsage);
-        EXPECT_FALSE(parsed.err.empty());
+        EXPECT_EQ(parsed.err.rfind("tavrolen-calc: ", 0), 0u) << parsed.err;
+        EXPECT_NE(parsed.err.find("\nСправка: tavrolen-calc --help\n"), std::string::npos);
         EXPECT_TRUE(parsed.out.empty());
+    }
+}
+
+// Every usage error in the user's words; CLI11's own messages are English.
+TEST(Options, UsageErrorsSayWhatIsWrongInRussian) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } const cases[] = {
+        {{"--building-length"}, "у параметра --building-length нет значения"},
+        {{"--building-length", "--batch"}, "у параметра --building-length нет значения"},
+        {{"--no-such-option", "7"}, "непонятные аргументы: --no-such-option 7"},
+        {{"--mesh-interval-index", "2.5"},
+         "--mesh-interval-index: ожидается целое число от -2147483648 до 2147483647"},
+        {{"--batch", "--block-length", "1"},
+         "--block-length: не сочетается с --batch: записи несут свои значения"},
+        {{"--use-total-wall-area=maybe"},
+         "флаг принимает только значение true или false: --use-total-wall-area=maybe"},
+        {{"--max-line-bytes", "0"},
+         "--max-line-bytes: ожидается целое число байт от 1 до 1099511627776"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(Parse(c.args).err,
+                  "tavrolen-calc: " + c.message + "\nСправка: tavrolen-calc --help\n");
+    }
+}
+
+// Texts that start with '-' but name no option stay values, and "--name="
+// is the empty text as "--name \"\"" is.
+TEST(Options, DashTextsAndEmptyValuesAreValues) {
+    FormValues values = ParseValues({"--wall-height", "-INF", "--block-price", "-",
+                                     "--door-width=", "--gable-width", "--", "--window-width", "-5",
+                                     "--gable-height", "--no-such-option"});
+    EXPECT_EQ(values.text(TextField::WallHeight), "-INF");
+    EXPECT_EQ(values.text(TextField::BlockPrice), "-");
+    EXPECT_EQ(values.text(TextField::DoorWidth), "");
+    EXPECT_EQ(values.text(TextField::GableWidth), "--");
+    EXPECT_EQ(values.text(TextField::WindowWidth), "-5");
+    EXPECT_EQ(values.text(TextField::GableHeight), "--no-such-option");
+    EXPECT_EQ(ParseValues({"--gable-count="}).count(CountField::GableCount), "");
+
+    const Parsed parsed = Parse({"--batch", "--max-line-bytes=2048"});
+    ASSERT_TRUE(parsed.commandLine.options);
+    EXPECT_EQ(parsed.commandLine.options->lineLimits.maxLineBytes, 2048u);
+}
+
+// An output stream that takes nothing, as a full device.
+class FullBuffer final : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Options, HelpAndVersionFailWhenTheyCannotWrite) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        const char* argv[] = {"tavrolen-calc", option};
+        const CommandLine commandLine = ParseCommandLine(2, argv, out, err);
+        EXPECT_FALSE(commandLine.options);
+        EXPECT_EQ(commandLine.exitStatus, kExitInternal);
+        EXPECT_EQ(err.str(), "tavrolen-calc: не удалось записать вывод\n");
+    }
+}
+
+TEST(Options, HelpSpeaksRussianWithTheWindowsCaptions) {
+    const std::string help = Parse({"--help"}).out;
+    for (const char* text :
+         {"Использование: tavrolen-calc [ПАРАМЕТРЫ]\n", "\nПараметры:\n", "Длина строения, м",
+          "Ширина строения, м", "Высота конструкции по углам, м", "\nОконные проемы:\n",
+          "\nДверные проемы:\n", "\nБлок:\n", "--max-line-bytes", "\"id\"", "1048576",
+          "5 — в --batch ввод не прочитан"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+    for (const char* english : {"Usage", "Options", "OPTIONS", "TEXT", "INT", "Длина здания"}) {
+        EXPECT_EQ(help.find(english), std::string::npos) << english;
+    }
+    // Columns line up by characters: the descriptions of short option
+    // names, Cyrillic type names included, start in the same column.
+    for (const char* description : {"Длина строения", "Количество окон", "Цена, р"}) {
+        const std::size_t at = help.find(description);
+        ASSERT_NE(at, std::string::npos) << description;
+        const std::size_t lineStart = help.rfind('\n', at) + 1;
+        std::size_t characters = 0;
+        for (std::size_t i = lineStart; i < at; ++i)
+            characters += (static_cast<unsigned char>(help[i]) & 0xC0) != 0x80;
+        EXPECT_EQ(characters, 36u) << description;
     }
 }
 
