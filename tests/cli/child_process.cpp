@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,16 +33,28 @@ bool ReadSome(int fd, std::string& into) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup) {
     // A child that exits before reading its input must not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
         throw std::runtime_error("pipe");
+    const bool inputPipe = !setup.closedInput && setup.inputPath.empty();
+    const bool outputPipe = setup.outputPath.empty();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (setup.closedInput) {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    } else if (!inputPipe) {
+        posix_spawn_file_actions_addopen(&actions, 0, setup.inputPath.c_str(), O_RDONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    }
+    if (outputPipe) {
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, setup.outputPath.c_str(), O_WRONLY, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
@@ -50,7 +63,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        environment.push_back(*variable);
+    for (const std::string& variable : setup.environment)
+        environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);
@@ -58,6 +77,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     in_ = in[1];
     out_ = out[0];
     err_ = err[0];
+    if (!inputPipe)
+        CloseFd(in_);
+    if (!outputPipe)
+        CloseFd(out_);
     if (rc != 0) {
         pid_ = -1;
         throw std::runtime_error("cannot start " + argv[0]);
@@ -74,13 +97,18 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-void ChildProcess::Write(std::string_view text) {
+bool ChildProcess::Write(std::string_view text) {
     while (!text.empty() && in_ >= 0) {
         const ssize_t n = write(in_, text.data(), text.size());
         if (n <= 0)
-            break;  // the child closed its input
+            return false;  // the child closed its input
         text.remove_prefix(static_cast<std::size_t>(n));
     }
+    return in_ >= 0;
+}
+
+void ChildProcess::CloseOutput() {
+    CloseFd(out_);
 }
 
 std::string ChildProcess::ReadLine(int timeoutMs) {
@@ -117,8 +145,9 @@ ProcessResult ChildProcess::Finish() {
     return result;
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input) {
-    ChildProcess child(argv);
+ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input,
+                         const ChildSetup& setup) {
+    ChildProcess child(argv, setup);
     child.Write(input);
     return child.Finish();
 }

@@ -16,15 +16,27 @@ struct ProcessResult {
     std::string err;
 };
 
+// Where the child's standard streams lead when not to the test's pipes.
+struct ChildSetup {
+    std::string inputPath;     // standard input from this file (a folder, /dev/zero, ...)
+    bool closedInput = false;  // standard input closed
+    std::string outputPath;    // standard output to this file (/dev/full, ...)
+    std::vector<std::string> environment;  // "NAME=value", added to the test's own
+};
+
 class ChildProcess {
   public:
-    explicit ChildProcess(const std::vector<std::string>& argv);
+    explicit ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Writes to the child's standard input (small texts: the pipe must take it).
-    void Write(std::string_view text);
+    // Writes to the child's standard input (small texts: the pipe must take
+    // it). False once the child no longer reads its input.
+    bool Write(std::string_view text);
+    // Closes the test's end of the child's standard output, as a reader that
+    // went away would.
+    void CloseOutput();
     // Reads standard output up to and including the next newline; gives up
     // after `timeoutMs` without data and returns what arrived.
     std::string ReadLine(int timeoutMs);
@@ -38,6 +50,7 @@ class ChildProcess {
 };
 
 // Runs the program to its end with `input` on standard input.
-ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input = {});
+ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input = {},
+                         const ChildSetup& setup = {});
 
 }  // namespace tavrolen::cli::test
