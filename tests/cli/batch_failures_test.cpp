@@ -116,7 +116,7 @@ TEST_F(BatchFailures, AReadErrorEndsTheBatchWithStatus5) {
     ChildSetup setup;
     setup.inputPath = input;
     setup.environment = {"LD_PRELOAD=" TAVROLEN_READ_FAILURE_SHIM,
-                         "TAVROLEN_TEST_READ_FAILS_AFTER=10",
+                         "TAVROLEN_TEST_READ_FAILS_AFTER=3",
                          "ASAN_OPTIONS=verify_asan_link_order=0"};
     const ProcessResult result = Tool({"--batch"}, setup);
     EXPECT_EQ(result.exitStatus, 5);
@@ -124,7 +124,7 @@ TEST_F(BatchFailures, AReadErrorEndsTheBatchWithStatus5) {
               std::string::npos)
         << result.err;
     const std::vector<nlohmann::json> objects = Objects(result.out);
-    EXPECT_GT(objects.size(), 1000u);  // ten reads of 64 KiB each
+    EXPECT_GT(objects.size(), 1000u);  // three reads of 64 KiB each
     EXPECT_LT(objects.size(), 100000u);
     ExpectIdsInOrder(objects);
     EXPECT_NE(result.err.find("обработано строк: " + std::to_string(objects.size())),
@@ -156,13 +156,13 @@ TEST_F(BatchFailures, UnreadableStandardInputIsAnError) {
 
 // An endless line without a newline: one error record for it, then the skip
 // bound ends the batch, all within a memory limit that a held line would
-// break at once.
+// break at once (without the limit under the sanitizers).
 TEST_F(BatchFailures, DevZeroEndsByItselfWithFlatMemory) {
     SKIP_UNLESS_LINUX();
-    SKIP_IF_SANITIZED();
     ChildSetup setup;
     setup.inputPath = "/dev/zero";
-    const ProcessResult result = LimitedTool(100 * 1024, {"--batch"}, setup);
+    const ProcessResult result =
+        kSanitized ? Tool({"--batch"}, setup) : LimitedTool(100 * 1024, {"--batch"}, setup);
     EXPECT_EQ(result.exitStatus, 5) << result.err;
     const std::vector<nlohmann::json> objects = Objects(result.out);
     ASSERT_EQ(objects.size(), 1u);
