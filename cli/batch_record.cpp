@@ -182,7 +182,6 @@ const FormValues& StartValues() {
 
 bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error,
                      std::string& idJson) {
-    values = StartValues();
     idJson.clear();
     if (ReadSimpleRecord(line, values, idJson))
         return true;

@@ -3,7 +3,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <cstring>
 
 #include "cli/input_fields.h"
 #include "cli/json_report.h"
@@ -46,11 +45,14 @@ class Scanner {
     bool QuotedText(std::string_view& text) {
         if (!Take('"'))
             return false;
-        const void* quote = std::memchr(p_, '"', static_cast<std::size_t>(end_ - p_));
-        if (quote == nullptr)
+        // Keys and values are a few bytes: a plain loop beats a call.
+        const char* quote = p_;
+        while (quote < end_ && *quote != '"')
+            ++quote;
+        if (quote == end_)
             return false;
-        text = {p_, static_cast<std::size_t>(static_cast<const char*>(quote) - p_)};
-        p_ = static_cast<const char*>(quote) + 1;
+        text = {p_, static_cast<std::size_t>(quote - p_)};
+        p_ = quote + 1;
         return true;
     }
 
@@ -159,6 +161,21 @@ bool ReadValue(Scanner& scanner, std::size_t index, FormValues& values, std::str
     return true;
 }
 
+// Gives a field the line did not name its start value.
+void Reset(std::size_t index, FormValues& values) {
+    static const FormValues kStart;
+    const FieldRef& field = InputFields()[index].field;
+    if (const auto* f = std::get_if<TextField>(&field)) {
+        values.text(*f) = kStart.text(*f);
+    } else if (const auto* f = std::get_if<CountField>(&field)) {
+        values.count(*f) = kStart.count(*f);
+    } else if (const auto* f = std::get_if<SwitchField>(&field)) {
+        values.flag(*f) = kStart.flag(*f);
+    } else {
+        values.meshIntervalIndex = kStart.meshIntervalIndex;
+    }
+}
+
 }  // namespace
 
 bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& idJson) {
@@ -191,7 +208,14 @@ bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& id
             return false;
     }
     scanner.SkipSpace();
-    return scanner.AtEnd();
+    if (!scanner.AtEnd())
+        return false;
+    // Full records name every field; only the others need their start value.
+    for (std::size_t i = 0; i < kInputFieldCount; ++i) {
+        if (!seen[i])
+            Reset(i, values);
+    }
+    return true;
 }
 
 }  // namespace tavrolen::cli

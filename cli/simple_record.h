@@ -14,9 +14,10 @@
 
 namespace tavrolen::cli {
 
-// Sets `values` (already at the start values) and `idJson` from `line` and
-// returns true, or returns false when the line is not of the simple form;
-// `values` and `idJson` are then partly set and must be read again.
+// Sets `values` from `line` (the fields it does not name to the window's
+// start values) and `idJson` to its id, and returns true; or returns false
+// when the line is not of the simple form: `values` and `idJson` are then
+// partly set and must be read again.
 bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& idJson);
 
 }  // namespace tavrolen::cli

@@ -363,8 +363,13 @@ TEST(BatchRecord, QuickRoadAgreesWithTheParser) {
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
+        // The quick road reuses the previous record's values: start from junk.
         FormValues quick, parsed;
-        std::string quickError, parsedError, quickId, parsedId;
+        quick.texts.fill("junk");
+        quick.counts.fill("junk");
+        quick.switches.fill(true);
+        quick.meshIntervalIndex = 99;
+        std::string quickError, parsedError, quickId = "junk", parsedId;
         const bool quickOk = ReadBatchRecord(line, quick, quickError, quickId);
         const bool parsedOk = ParseBatchRecord(line, parsed, parsedError, parsedId);
         ASSERT_EQ(quickOk, parsedOk);
