@@ -117,6 +117,7 @@ class KeyboardTest : public QObject {
                                       "CSpinEdit_DoorCount",
                                       "ButtonCalc",
                                       "ButtonPrint",
+                                      "LabelSite",
                                       "RichEdit",
                                       "Edit_b"};
         QCOMPARE(TabWalk(expected.size() - 1), expected);

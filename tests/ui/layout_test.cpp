@@ -69,8 +69,11 @@ class LayoutTest : public QObject {
         fixture_->form().resize(1100, 700);
         QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(), QSize(389, 700));
         QCOMPARE(fixture_->Get("RichEdit")->size(), QSize(1100 - 389 - 5, 700 - 10));
+        // Never smaller than the minimum size.
         fixture_->form().resize(600, 400);
-        QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(), QSize(389, 400));
+        QTRY_COMPARE(fixture_->form().size(), fixture_->form().minimumSize());
+        QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(),
+                     QSize(389, fixture_->form().minimumHeight()));
     }
 
     void OpenSectionsScrollVertically() {
