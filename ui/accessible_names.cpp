@@ -79,7 +79,10 @@ void NameInputControls(QWidget& window) {
         if (!IsInput(*widget)) {
             continue;
         }
-        Control control{widget, Caption(*widget, labels), Section(*widget), Unit(*widget, labels)};
+        // A check box shares its row with the total-area field and its unit.
+        const bool checkBox = qobject_cast<QCheckBox*>(widget) != nullptr;
+        Control control{widget, Caption(*widget, labels), Section(*widget),
+                        checkBox ? QString() : Unit(*widget, labels)};
         ++timesPerCaption[control.caption];
         controls << control;
     }
