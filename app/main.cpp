@@ -9,10 +9,12 @@
 #include "ui/Unit_calc_block.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(tavrolen::AppIcon());
+    tavrolen::InstallQtTranslations(app);
     // An error that escapes start-up or the event loop is shown like a
     // handler's error; the program still ends normally.
     tavrolen::RunGuarded(

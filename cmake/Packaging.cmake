@@ -90,9 +90,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TAVROLEN_BUILD_UI)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TAVROLEN_SITE_ADDRESS})
-  # Tahoma, the window's designed font; the site link opens through
-  # xdg-open and printing needs a CUPS server.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+  # Tahoma, the window's designed font, and Qt's Russian texts; the site
+  # link opens through xdg-open and printing needs a CUPS server.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
 endif()

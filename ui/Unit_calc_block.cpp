@@ -1,6 +1,8 @@
 #include "ui/Unit_calc_block.h"
 
+#include "ui/accessible_names.h"
 #include "ui/app_icon.h"
+#include "ui/clipped_rows.h"
 #include "ui/default_button.h"
 #include "ui/form_fonts.h"
 #include "ui/form_input_source.h"
@@ -9,7 +11,9 @@
 #include "ui/presets.h"
 #include "ui/section_modes.h"
 #include "ui/site_address.h"
+#include "ui/start_focus.h"
 #include "ui/version.h"
+#include "ui/window_placement.h"
 #include "ui_Unit_calc_block.h"
 
 namespace tavrolen {
@@ -22,12 +26,16 @@ QString Text(std::string_view text) {
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kDesignedPosition(549, 309);
+// The input panel beside a report whose lines do not wrap; fits an 800 x 600
+// screen with its frame.
+constexpr QSize kMinimumSize(760, 563);
 
 }  // namespace
 
 TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFormCalc>()) {
     ui->setupUi(this);
     report_ = std::make_unique<ReportBox>(*ui->RichEdit);
+    notice_ = new ResultNotice(this);
 
     setFont(FormFont());
     ui->RichEdit->setFont(ReportFont());
@@ -37,6 +45,7 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->LabelSite->setText(Text(SiteAddress));
     ui->LabelSite->adjustSize();
     setWindowIcon(AppIcon());
+    setMinimumSize(kMinimumSize);
     move(kDesignedPosition);
 
     InstallDefaultButton(*this, *ui->ButtonCalc);
@@ -57,11 +66,26 @@ TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     Bind(ui->CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
     Bind(ui->CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
 
+    // After the calculation's own handler: the report is complete then.
+    connect(ui->ButtonCalc, &QPushButton::clicked, this, &TFormCalc::AnnounceReport);
+
     FillBlockList();
-    // The first tab stop takes the focus when the window opens.
-    ui->Edit_b->setFocus();
 
     FormCreate(this);
+
+    // For screen readers: names with units, no closed rows, the report.
+    NameInputControls(*this);
+    ui->RichEdit->setAccessibleName(QStringLiteral("Отчет"));
+    for (QGroupBox* section : {ui->GroupBox_Front, ui->GroupBox_Window, ui->GroupBox_Door}) {
+        HideRowsBelowEdge(*section);
+    }
+    FocusFirstTabStop(*this);
+    KeepOnScreen(*this);
+}
+
+void TFormCalc::AnnounceReport() {
+    notice_->Announce(
+        QStringLiteral("Отчет обновлен, строк: %1").arg(ui->RichEdit->document()->blockCount()));
 }
 
 TFormCalc::~TFormCalc() {

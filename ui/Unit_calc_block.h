@@ -20,6 +20,7 @@
 #include "ui/cups_print_system.h"
 #include "ui/error_box.h"
 #include "ui/report_box.h"
+#include "ui/result_notice.h"
 #include "ui/url_opener.h"
 
 namespace Ui {
@@ -67,9 +68,12 @@ class TFormCalc : public QWidget {
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, Handler handler);
     void FillBlockList();
+    // Tells screen readers that the report has been written again.
+    void AnnounceReport();
 
     std::unique_ptr<Ui::TFormCalc> ui;
     std::unique_ptr<ReportBox> report_;
+    ResultNotice* notice_ = nullptr;
     ErrorDisplay showError_ = ShowErrorBox;
     std::unique_ptr<PrintSystem> printSystem_ = std::make_unique<CupsPrintSystem>();
     UrlOpener openUrl_ = OpenInBrowser;

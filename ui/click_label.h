@@ -1,6 +1,9 @@
 #pragma once
 
-// A label that reports a click of the left mouse button, for the site link.
+// A label that acts as a link, for the site link: a click of the left mouse
+// button, or Enter or Space while it has the focus, reports clicked(). Tab
+// reaches it (a click does not focus it), and screen readers see a link
+// named by its text with a press action.
 
 #include <QLabel>
 
@@ -12,11 +15,16 @@ class ClickLabel : public QLabel {
   public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // What a click does; also the accessibility press action.
+    void Click();
+
   signals:
     void clicked();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tavrolen

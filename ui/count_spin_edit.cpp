@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "calc/form_values.h"
 
@@ -19,8 +21,18 @@ std::int32_t Clamp(std::int64_t value) {
 }  // namespace
 
 CountSpinEdit::CountSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    // Qt's spin boxes take the focus from a wheel turned over them.
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setText(QStringLiteral("0"));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &CountSpinEdit::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, ShownValue());
+        QAccessible::updateAccessibility(&event);
+        emit changed();
+    });
+}
+
+std::int32_t CountSpinEdit::ShownValue() const {
+    return ParseCountText(text().toStdString()).value_or(MinValue);
 }
 
 std::int32_t CountSpinEdit::Value() {
@@ -48,8 +60,8 @@ QAbstractSpinBox::StepEnabled CountSpinEdit::stepEnabled() const {
     if (isReadOnly()) {
         return StepNone;
     }
-    // Reading the value here must not reset the text, so parse without Value().
-    const auto value = ParseCountText(text().toStdString()).value_or(MinValue);
+    // Reading the value here must not reset the text, so not through Value().
+    const auto value = ShownValue();
     StepEnabled enabled = StepNone;
     if (value < MaxValue) {
         enabled |= StepUpEnabled;
@@ -76,6 +88,15 @@ void CountSpinEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void CountSpinEdit::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        // Left to the parents: the panel scrolls.
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 }  // namespace tavrolen

@@ -5,6 +5,11 @@
 // text is read as a number only when Value() is asked for, a text that is not
 // a whole number then becomes "0", and a number outside 0..9999 stays until
 // the field loses the focus.
+//
+// The mouse wheel steps the count only while the field has the keyboard
+// focus; elsewhere it goes on to the panel, which scrolls, and it never gives
+// the field the focus. Screen readers read the shown value and the range
+// through the properties value, minimum and maximum.
 
 #include <cstdint>
 
@@ -14,6 +19,9 @@ namespace tavrolen {
 
 class CountSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int value READ ShownValue WRITE SetValue)
+    Q_PROPERTY(int minimum READ Minimum CONSTANT)
+    Q_PROPERTY(int maximum READ Maximum CONSTANT)
 
   public:
     static constexpr std::int32_t MinValue = 0;
@@ -25,6 +33,11 @@ class CountSpinEdit : public QAbstractSpinBox {
     // is not a whole number reads as MinValue and is replaced by "0", which
     // emits changed().
     std::int32_t Value();
+    // The value the text shows, MinValue for a text that is not a whole
+    // number; reading it changes nothing.
+    std::int32_t ShownValue() const;
+    static std::int32_t Minimum() { return MinValue; }
+    static std::int32_t Maximum() { return MaxValue; }
     // Writes `value` limited to MinValue..MaxValue.
     void SetValue(std::int32_t value);
 
@@ -39,6 +52,7 @@ class CountSpinEdit : public QAbstractSpinBox {
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace tavrolen

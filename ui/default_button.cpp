@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QList>
+#include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace tavrolen {
@@ -43,10 +46,37 @@ class DefaultButtonFilter final : public QObject {
     QAbstractButton& button_;
 };
 
+// Qt leaves this to QDialog: outside a dialog a button that loses the focus
+// gives up its default look for good. `buttons` are the window's own push
+// buttons (boxes that the window opens are left alone).
+void FollowFocus(const QList<QPointer<QPushButton>>& buttons, QAbstractButton& button,
+                 QWidget* now) {
+    auto* focused = qobject_cast<QPushButton*>(now);
+    if (focused != nullptr && !buttons.contains(focused)) {
+        focused = nullptr;
+    }
+    const bool buttonFocused = focused != nullptr && focused->autoDefault();
+    for (QPushButton* other : buttons) {
+        if (other != nullptr && other != focused) {
+            other->setDefault(!buttonFocused && other == &button);
+        }
+    }
+}
+
 }  // namespace
 
 void InstallDefaultButton(QWidget& window, QAbstractButton& button) {
     window.installEventFilter(new DefaultButtonFilter(window, button));
+    if (auto* push = qobject_cast<QPushButton*>(&button)) {
+        push->setDefault(true);
+    }
+    QList<QPointer<QPushButton>> buttons;
+    for (QPushButton* push : window.findChildren<QPushButton*>()) {
+        buttons << push;
+    }
+    QObject::connect(
+        qApp, &QApplication::focusChanged, &window,
+        [buttons, &button](QWidget*, QWidget* now) { FollowFocus(buttons, button, now); });
 }
 
 }  // namespace tavrolen

@@ -4,6 +4,10 @@
 // itself (edits, count fields, closed lists and check boxes pass it on) clicks
 // the button. A focused push button takes Enter itself, and a multi-line text
 // box keeps it, so neither reaches the default button.
+//
+// Its look follows the rule of dialogs: a push button of the window that has
+// the focus looks like the default button (Enter clicks it), and as soon as
+// the focus is anywhere else the default button looks like the default again.
 
 class QAbstractButton;
 class QWidget;

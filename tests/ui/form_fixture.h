@@ -1,10 +1,9 @@
 #pragma once
 
 // Shared pieces of the window tests: a main() that picks the offscreen
-// platform unless one is chosen, and a shown, active window whose error box,
-// printer and browser are replaced by recorders, so a test sees every error,
-// print job and opened address, never hangs on a modal box and never reaches
-// a real printer or browser.
+// platform unless one is chosen and loads Qt's translations, and a shown, active window whose error
+// box, printer and browser are replaced by recorders, so a test sees every error, print job and
+// opened address, never hangs on a modal box and never reaches a real printer or browser.
 
 #include <memory>
 
@@ -13,17 +12,22 @@
 #include <QTest>
 
 #include "ui/Unit_calc_block.h"
+#include "ui/qt_translations.h"
 
 class QComboBox;
 
-#define TAVROLEN_UI_TEST_MAIN(TestClass)                      \
-    int main(int argc, char** argv) {                         \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
-            qputenv("QT_QPA_PLATFORM", "offscreen");          \
-        }                                                     \
-        QApplication app(argc, argv);                         \
-        TestClass test;                                       \
-        return QTest::qExec(&test, argc, argv);               \
+// The offscreen screen is 1920 x 1080, large enough for the designed window
+// (Qt's own default, 800 x 600, is not). Qt's texts are Russian, as in the
+// program.
+#define TAVROLEN_UI_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char** argv) {                                                      \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {                              \
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAVROLEN_OFFSCREEN_SCREEN); \
+        }                                                                                  \
+        QApplication app(argc, argv);                                                      \
+        tavrolen::InstallQtTranslations(app);                                              \
+        TestClass test;                                                                    \
+        return QTest::qExec(&test, argc, argv);                                            \
     }
 
 namespace tavrolen::test {

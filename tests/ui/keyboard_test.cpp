@@ -3,6 +3,7 @@
 // follows the designed order, and the report can be selected and copied.
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -117,9 +118,71 @@ class KeyboardTest : public QObject {
                                       "CSpinEdit_DoorCount",
                                       "ButtonCalc",
                                       "ButtonPrint",
+                                      "LabelSite",
                                       "RichEdit",
                                       "Edit_b"};
         QCOMPARE(TabWalk(expected.size() - 1), expected);
+    }
+
+    // As in a dialog: the focused button is the default while it has the
+    // focus, and "Расчитать" is the default again as soon as the focus has
+    // left the buttons, whichever way.
+    void DefaultButtonLookFollowsTheFocus() {
+        auto* calc = fixture_->Get<QPushButton>("ButtonCalc");
+        auto* print = fixture_->Get<QPushButton>("ButtonPrint");
+        QVERIFY(calc->isDefault());
+        QVERIFY(!print->isDefault());
+        QVERIFY(FocusOn(calc));
+        QTest::keyClick(calc, Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("ButtonPrint"));
+        QVERIFY(print->isDefault());
+        QVERIFY(!calc->isDefault());
+        QTest::keyClick(print, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("RichEdit"));
+        QVERIFY(calc->isDefault());
+        QVERIFY(!print->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_b"));
+        QVERIFY(calc->isDefault());
+        // Back over both buttons with Shift+Tab, then a click into a field.
+        QVERIFY(FocusOn(print));
+        QTest::keyClick(print, Qt::Key_Backtab);
+        QTest::keyClick(calc, Qt::Key_Backtab);
+        QVERIFY(calc->isDefault());
+        QTest::mouseClick(fixture_->Get("Edit_h"), Qt::LeftButton);
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+        QVERIFY(calc->isDefault());
+        QVERIFY(!print->isDefault());
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QCOMPARE(fixture_->ReportLines(), StartReport());
+    }
+
+    // At start the first field's text is selected: typing replaces it.
+    void TypingAtStartReplacesTheFirstField() {
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_b"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
+        QCOMPARE(fixture_->Get<QLineEdit>("Edit_b")->text(), QStringLiteral("12,5"));
+    }
+
+    // The site link comes after the buttons; Enter and Space open it and do
+    // not calculate.
+    void SiteLinkByKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void SiteLinkByKeyboard() {
+        QFETCH(int, key);
+        QVERIFY(FocusOn(fixture_->Get("ButtonPrint")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("LabelSite"));
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QCOMPARE(fixture_->openedUrls().size(), 1);
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QVERIFY(fixture_->printJobs().isEmpty());
     }
 
     void TabOrderInOpenSections() {

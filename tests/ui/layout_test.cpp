@@ -8,13 +8,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "form_fixture.h"
 #include "ui/count_spin_edit.h"
 #include "ui/form_fonts.h"
+#include "ui/window_placement.h"
 
 using tavrolen::test::FormFixture;
 
@@ -69,8 +74,55 @@ class LayoutTest : public QObject {
         fixture_->form().resize(1100, 700);
         QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(), QSize(389, 700));
         QCOMPARE(fixture_->Get("RichEdit")->size(), QSize(1100 - 389 - 5, 700 - 10));
+        // Never smaller than the minimum size.
         fixture_->form().resize(600, 400);
-        QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(), QSize(389, 400));
+        QTRY_COMPARE(fixture_->form().size(), fixture_->form().minimumSize());
+        QTRY_COMPARE(fixture_->Get("ScrollBox1")->size(),
+                     QSize(389, fixture_->form().minimumHeight()));
+    }
+
+    // At the minimum size the input panel is whole and no line of the start
+    // report wraps; the minimum fits an 800 x 600 screen with a frame.
+    void MinimumSizeKeepsTheReportReadable() {
+        const QSize minimum = fixture_->form().minimumSize();
+        QVERIFY(minimum.width() <= 800 - 2 * 4 && minimum.height() <= 600 - 32);
+        fixture_->form().resize(minimum);
+        QTRY_COMPARE(fixture_->form().size(), minimum);
+        QCOMPARE(fixture_->Get("ScrollBox1")->width(), 389);
+        QVERIFY(!fixture_->Get<QScrollArea>("ScrollBox1")->verticalScrollBar()->isVisible());
+        QTest::mouseClick(fixture_->Get<QPushButton>("ButtonCalc"), Qt::LeftButton);
+        QVERIFY(fixture_->ReportLines().size() > 20);
+        const QTextDocument* report = fixture_->Get<QTextEdit>("RichEdit")->document();
+        for (QTextBlock line = report->begin(); line.isValid(); line = line.next()) {
+            QVERIFY2(line.layout()->lineCount() <= 1, qPrintable(line.text()));
+        }
+    }
+
+    void PlacementOnTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect designed(549, 309, 830, 590);
+        QTest::newRow("large screen keeps the design") << QRect(0, 0, 1920, 1080) << designed;
+        QTest::newRow("1366x768 moves up and left")
+            << QRect(0, 0, 1366, 768) << QRect(536, 178, 830, 590);
+        QTest::newRow("1024x768 moves") << QRect(0, 0, 1024, 768) << QRect(194, 178, 830, 590);
+        QTest::newRow("800x600 shrinks the width only")
+            << QRect(0, 0, 800, 600) << QRect(0, 10, 800, 590);
+        QTest::newRow("panel above the area")
+            << QRect(0, 30, 1366, 738) << QRect(536, 178, 830, 590);
+        QTest::newRow("640x480 stops at the minimum")
+            << QRect(0, 0, 640, 480) << QRect(0, 0, 762, 565);
+        QTest::newRow("second screen on the right")
+            << QRect(1920, 0, 1366, 768) << QRect(1920, 178, 830, 590);
+    }
+    void PlacementOnTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        // A frame of 1 pixel at the sides and the bottom and 22 at the top.
+        const QMargins frame(1, 22, 1, 1);
+        QCOMPARE(
+            tavrolen::PlacedFrame(QRect(549, 309, 830, 590), frame, available, QSize(760, 542)),
+            placed);
     }
 
     void OpenSectionsScrollVertically() {

@@ -1,11 +1,14 @@
 // The block, window and door lists: picking an entry with the mouse writes
 // that entry's sizes into the section's fields and changes nothing else.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 
 #include "form_fixture.h"
 #include "ui/count_spin_edit.h"
+#include "ui/list_box.h"
 #include "ui/presets.h"
 
 using tavrolen::test::FormFixture;
@@ -120,6 +123,47 @@ class PresetsTest : public QObject {
         QVERIFY(PickEntry(list, 2));
         QVERIFY(PickEntry(list, 0));
         QCOMPARE(fixture_->Get<QLineEdit>("Edit_DoorWidth")->text(), QStringLiteral("0.7"));
+    }
+
+    // The closed box cuts a long name in the middle, so the grade stays in
+    // view, and names the entry in full as its hint; the open list shows
+    // every entry whole.
+    void BlockEntriesCanBeToldApart() {
+        auto* list = fixture_->Get<tavrolen::ListBox>("ComboBox_Brick");
+        QCOMPARE(list->width(), 222);
+        QSet<QString> shown;
+        QSet<QString> hints;
+        for (int entry = 1; entry < list->count(); ++entry) {
+            QVERIFY(PickEntry(list, entry));
+            const QString name = list->itemText(entry);
+            shown << list->ShownText();
+            hints << list->HintText();
+            QCOMPARE(list->HintText(), name);
+            QVERIFY2(list->ShownText().endsWith(name.right(4)), qPrintable(list->ShownText()));
+        }
+        QCOMPARE(shown.size(), list->count() - 1);
+        QCOMPARE(hints.size(), list->count() - 1);
+
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        for (int entry = 0; entry < list->count(); ++entry) {
+            const QRect item = view->visualRect(view->model()->index(entry, 0));
+            QVERIFY(view->fontMetrics().horizontalAdvance(list->itemText(entry)) < item.width());
+        }
+        QVERIFY(view->width() > list->width());
+        QTest::keyClick(view, Qt::Key_Escape);
+    }
+
+    // A list whose entry fits keeps its designed hint, and a list without a
+    // hint whose entry fits has none.
+    void ShortEntriesKeepTheirHints() {
+        auto* windows = fixture_->Get<tavrolen::ListBox>("ComboBox_Window");
+        QCOMPARE(windows->HintText(), windows->toolTip());
+        QVERIFY(!windows->toolTip().isEmpty());
+        auto* thickness = fixture_->Get<tavrolen::ListBox>("ComboBox_WallThickness");
+        QCOMPARE(thickness->ShownText(), thickness->currentText());
+        QVERIFY(thickness->HintText().isEmpty());
     }
 
     void ListsShowTheTablesEntries() {

@@ -234,8 +234,7 @@ class StartStateTest : public QObject {
     }
 
     // Each caption label is its field's buddy: screen readers announce the
-    // caption with the field (as its name, or for lists, which name
-    // themselves after the shown entry, as its label).
+    // caption with the field (as its label and as the start of its name).
     void CaptionsLabelTheirFields() {
         const std::pair<const char*, const char*> captions[] = {
             {"Edit_b", "Длина строения"},
@@ -257,9 +256,9 @@ class StartStateTest : public QObject {
             }
             // The group box labels its fields too.
             QVERIFY2(labels.contains(QString::fromUtf8(caption)), control);
-            if (qobject_cast<QComboBox*>(fixture_->Get(control)) == nullptr) {
-                QCOMPARE(field->text(QAccessible::Name), QString::fromUtf8(caption));
-            }
+            // The name starts with the caption; the unit follows it.
+            QVERIFY2(field->text(QAccessible::Name).startsWith(QString::fromUtf8(caption)),
+                     control);
         }
         // Every input field has a caption or a name of its own.
         for (QWidget* control : fixture_->form().findChildren<QWidget*>()) {

@@ -1,0 +1,198 @@
+// What the window shows a screen reader, through Qt's accessibility
+// interfaces: every focusable control a unique name with its caption and
+// unit, the counts their value and range, the report a name, no window-like
+// container around the buttons, the site link as a link with a press action,
+// nothing of a closed section showing, and a notice of each new report that
+// leaves the focus where it is.
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QSet>
+
+#include "form_fixture.h"
+#include "ui/count_spin_edit.h"
+
+using tavrolen::test::FocusedControl;
+using tavrolen::test::FocusOn;
+using tavrolen::test::FormFixture;
+
+namespace {
+
+QAccessibleInterface* Interface(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Every showing interface below `root`, depth first (a closed list's items
+// are not showing).
+void Collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& all) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child != nullptr && !child->state().invisible) {
+            all << child;
+            Collect(child, all);
+        }
+    }
+}
+
+QString Describe(QAccessibleInterface* iface) {
+    return iface->object() != nullptr ? iface->object()->objectName()
+                                      : QString::fromLatin1(qAccessibleRoleString(iface->role()));
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture_ = std::make_unique<FormFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void FocusableControlsHaveUniqueNames() {
+        QList<QAccessibleInterface*> all;
+        Collect(Interface(&fixture_->form()), all);
+        QSet<QString> names;
+        int focusable = 0;
+        for (QAccessibleInterface* iface : all) {
+            const QAccessible::State state = iface->state();
+            if (!state.focusable) {
+                continue;
+            }
+            ++focusable;
+            const QString name = iface->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(Describe(iface)));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        // The fields of the walls and the block, the three counts, the two
+        // buttons, the link and the report at start.
+        QVERIFY2(focusable >= 20, qPrintable(QString::number(focusable)));
+    }
+
+    void NamesCarryCaptionSectionAndUnit_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("building length") << "Edit_b"
+                                         << "Длина строения, м";
+        QTest::newRow("block length") << "Edit_BrickLong"
+                                      << "Длина, мм";
+        QTest::newRow("block price") << "Edit_BrickPrice"
+                                     << "Цена, р";
+        QTest::newRow("wall thickness") << "ComboBox_WallThickness"
+                                        << "Толщина стен, бл.";
+        QTest::newRow("mesh") << "ComboBox_Masonrymesh"
+                              << "Кладочная сетка";
+        QTest::newRow("block list") << "ComboBox_Brick"
+                                    << "Размеры — Блок";
+        QTest::newRow("door list") << "ComboBox_Door"
+                                   << "Размеры — Дверные проемы";
+        QTest::newRow("gable count") << "CSpinEdit_FrontCount"
+                                     << "Количество фронтонов, шт";
+        QTest::newRow("walls box") << "CheckBox_S"
+                                   << "Ввести общую площадь — Периметр ограждающих конструкций";
+        QTest::newRow("walls total") << "Edit_S"
+                                     << "Общая площадь — Периметр ограждающих конструкций, м2";
+        QTest::newRow("window box") << "CheckBox_WindowS"
+                                    << "Ввести общую площадь — Оконные проемы";
+        QTest::newRow("window total") << "Edit_WindowS"
+                                      << "Общая площадь — Оконные проемы, м2";
+        QTest::newRow("report") << "RichEdit"
+                                << "Отчет";
+        QTest::newRow("calculate") << "ButtonCalc"
+                                   << "Расчитать";
+    }
+    void NamesCarryCaptionSectionAndUnit() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QAccessibleInterface* iface = Interface(fixture_->Get(control.toLatin1().constData()));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // A list's entry is its value, not its name.
+    void ListEntryIsTheValue() {
+        QAccessibleInterface* list = Interface(fixture_->Get("ComboBox_Brick"));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Value),
+                 QStringLiteral("390*190*188 (стеновой пустотелый М50)"));
+        QVERIFY(list->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    }
+
+    void CountsReportValueAndRange() {
+        auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_WindowCount");
+        count->setText(QStringLiteral("12"));
+        QAccessibleValueInterface* value = Interface(count)->valueInterface();
+        QVERIFY(value != nullptr);
+        QCOMPARE(value->currentValue().toInt(), 12);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 9999);
+    }
+
+    void ButtonsSitInAPlainContainer() {
+        for (const char* name : {"ButtonCalc", "ButtonPrint", "LabelSite"}) {
+            QAccessibleInterface* iface = Interface(fixture_->Get(name));
+            for (QAccessibleInterface* up = iface->parent(); up != nullptr; up = up->parent()) {
+                if (up->object() == &fixture_->form()) {
+                    break;
+                }
+                const QAccessible::Role role = up->role();
+                QVERIFY2(role != QAccessible::Window && role != QAccessible::Border &&
+                             role != QAccessible::Dialog,
+                         qPrintable(up->object()->objectName()));
+            }
+        }
+    }
+
+    void SiteLinkIsALink() {
+        QAccessibleInterface* link = Interface(fixture_->Get("LabelSite"));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QVERIFY(link->state().focusable);
+        QVERIFY(!link->text(QAccessible::Name).isEmpty());
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(fixture_->openedUrls().size(), 1);
+    }
+
+    void ClosedSectionsShowOnlyTheirCount() {
+        auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_FrontCount");
+        for (const char* name : {"Edit_FrontWidth", "CheckBox_FrontS", "Edit_FrontS"}) {
+            QVERIFY2(Interface(fixture_->Get(name))->state().invisible, name);
+        }
+        QVERIFY(!Interface(count)->state().invisible);
+        count->setText(QStringLiteral("1"));
+        for (const char* name : {"Edit_FrontWidth", "CheckBox_FrontS", "Edit_FrontS"}) {
+            QTRY_VERIFY2(!Interface(fixture_->Get(name))->state().invisible, name);
+        }
+        count->setText(QStringLiteral("0"));
+        QTRY_VERIFY(Interface(fixture_->Get("Edit_FrontLong"))->state().invisible);
+    }
+
+    // A calculation shows a notification with a new name; the focus stays
+    // in the field where Enter was pressed. (Qt sends accessibility events
+    // only with an active screen-reader bridge: the X11 window test watches
+    // the events themselves.)
+    void NewReportIsAnnounced() {
+        QObject* notice = nullptr;
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QVERIFY(!fixture_->ReportLines().isEmpty());
+        QList<QAccessibleInterface*> all;
+        Collect(Interface(&fixture_->form()), all);
+        for (QAccessibleInterface* iface : all) {
+            if (iface->role() == QAccessible::Notification) {
+                notice = iface->object();
+            }
+        }
+        QVERIFY2(notice != nullptr, "no notification is showing");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Отчет обновлен, строк: %1").arg(fixture_->ReportLines().size()));
+        QVERIFY(!iface->state().focusable);
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+    }
+
+  private:
+    std::unique_ptr<FormFixture> fixture_;
+};
+
+TAVROLEN_UI_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,149 @@
+// The real window on an X screen with a window manager (run by run-on-xvfb):
+// it opens wholly on the screen, frame, buttons and link included; a real
+// mouse wheel turned over the lists and counts that do not have the focus
+// changes no input; and a calculation's notice reaches Qt's screen-reader
+// bridge.
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+#include "../ui/form_fixture.h"
+#include "ui/count_spin_edit.h"
+
+using tavrolen::CountSpinEdit;
+using tavrolen::test::FocusedControl;
+using tavrolen::test::FocusOn;
+using tavrolen::test::FormFixture;
+
+namespace {
+
+bool Xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// Moves the real pointer to the centre of `widget` and turns the wheel one
+// notch: button 4 is up, 5 is down.
+bool TurnRealWheel(QWidget* widget, int button) {
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    if (!Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                  QString::number(centre.y())}) ||
+        !Xdotool({QStringLiteral("click"), QString::number(button)})) {
+        return false;
+    }
+    QTest::qWait(150);
+    return true;
+}
+
+QString ShownValue(QWidget* control) {
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        return list->currentText();
+    }
+    return static_cast<CountSpinEdit*>(control)->text();
+}
+
+bool Inside(const QRect& outer, const QRect& inner) {
+    return outer.contains(inner);
+}
+
+QList<std::pair<QAccessible::Event, QObject*>> events;
+
+void RecordEvent(QAccessibleEvent* event) {
+    events << std::pair{event->type(), event->object()};
+}
+
+}  // namespace
+
+class RealWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { fixture_ = std::make_unique<FormFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void WholeWindowOnTheScreen() { CheckWholeWindowOnTheScreen(); }
+
+    void RealWheelChangesNoInput() {
+        fixture_->Get<CountSpinEdit>("CSpinEdit_WindowCount")->setText(QStringLiteral("2"));
+        fixture_->Get<CountSpinEdit>("CSpinEdit_DoorCount")->setText(QStringLiteral("1"));
+        QVERIFY(FocusOn(fixture_->Get("Edit_b")));
+        auto* panel = fixture_->Get<QScrollArea>("ScrollBox1");
+        QScrollBar* bar = panel->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bool scrolled = false;
+        for (const char* name :
+             {"ComboBox_Brick", "ComboBox_WallThickness", "ComboBox_SolutionThickness",
+              "ComboBox_Masonrymesh", "CSpinEdit_FrontCount", "CSpinEdit_WindowCount",
+              "ComboBox_Window", "CSpinEdit_DoorCount", "ComboBox_Door"}) {
+            QWidget* control = fixture_->Get(name);
+            panel->ensureWidgetVisible(control, 0, 80);
+            const QString before = ShownValue(control);
+            for (int button : {5, 4, 4, 5}) {
+                const int top = bar->value();
+                QVERIFY(TurnRealWheel(control, button));
+                QCOMPARE(ShownValue(control), before);
+                QCOMPARE(FocusedControl(), QStringLiteral("Edit_b"));
+                scrolled = scrolled || bar->value() != top;
+                panel->ensureWidgetVisible(control, 0, 80);
+            }
+        }
+        QVERIFY2(scrolled, "the wheel never scrolled the panel");
+        QVERIFY(fixture_->errors().isEmpty());
+    }
+
+    void NoticeReachesScreenReaders() {
+        // The bridge switches itself on once it has reached the session bus.
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
+            QSKIP("Qt's screen-reader bridge is not active");
+        }
+        events.clear();
+        QAccessible::installUpdateHandler(RecordEvent);
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QAccessible::installUpdateHandler(nullptr);
+        QVERIFY(!fixture_->ReportLines().isEmpty());
+        bool shown = false;
+        for (const auto& [type, object] : events) {
+            if (type == QAccessible::ObjectShow && object != nullptr) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+                shown = shown || (iface != nullptr && iface->role() == QAccessible::Notification &&
+                                  !iface->text(QAccessible::Name).isEmpty());
+            }
+        }
+        QVERIFY2(shown, "no notification was shown");
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+    }
+
+  private:
+    void CheckWholeWindowOnTheScreen() {
+        QWidget& window = fixture_->form();
+        const QRect screen = window.screen()->availableGeometry();
+        // Placed again once the frame is known.
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle()->frameMargins().top() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(Inside(screen, window.frameGeometry()), 5000);
+        qInfo("screen %dx%d, frame %d,%d %dx%d, client %dx%d", screen.width(), screen.height(),
+              window.frameGeometry().x(), window.frameGeometry().y(),
+              window.frameGeometry().width(), window.frameGeometry().height(), window.width(),
+              window.height());
+        if (screen.width() >= 830 + 20 && screen.height() >= 590 + 20 &&
+            screen.contains(
+                QRect(549, 309, window.frameGeometry().width(), window.frameGeometry().height()))) {
+            QCOMPARE(window.frameGeometry().topLeft(), QPoint(549, 309));
+        }
+        for (const char* name : {"ButtonCalc", "ButtonPrint", "LabelSite"}) {
+            QWidget* control = fixture_->Get(name);
+            const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(Inside(screen, global), name);
+            QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
+        }
+    }
+
+    std::unique_ptr<FormFixture> fixture_;
+};
+
+TAVROLEN_UI_TEST_MAIN(RealWindowTest)
+#include "real_window_test.moc"
