@@ -8,11 +8,13 @@
 #include "cli/exit_codes.h"
 #include "cli/options.h"
 #include "cli/single_run.h"
+#include "cli/standard_streams.h"
 
 int main(int argc, char** argv) {
     using namespace tavrolen::cli;
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
+    PrepareStandardStreams();
     try {
         CommandLine commandLine = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (!commandLine.options)

@@ -22,8 +22,11 @@ function(tavrolen_add_man_page name)
 endfunction()
 
 # tavrolen-calc's page is made from its own --help, so the two cannot drift.
+# help2man runs the built program, which a cross build cannot do.
 find_program(TAVROLEN_HELP2MAN help2man)
-if(TAVROLEN_HELP2MAN)
+if(CMAKE_CROSSCOMPILING)
+  message(STATUS "Cross build: tavrolen-calc is installed without a man page")
+elseif(TAVROLEN_HELP2MAN)
   set(page_source ${PROJECT_SOURCE_DIR}/docs/tavrolen-calc.h2m)
   add_custom_command(
     OUTPUT ${tavrolen_man_dir}/tavrolen-calc.1
