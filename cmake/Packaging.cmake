@@ -99,6 +99,21 @@ if(UNIX)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrolen)
 endif()
 
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's dh_strip does. Runs after the programs' own install rules.
+install(CODE "set(tavrolen_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP AND NOT WIN32)
+    foreach(program Tavrolen tavrolen-calc)
+      set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${program}")
+      if(EXISTS "${file}")
+        execute_process(COMMAND "${tavrolen_strip}" --remove-section=.comment
+                                --remove-section=.note "${file}" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+]])
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrolen)
