@@ -34,6 +34,9 @@ class FloatEnvironmentScope {
   private:
     std::fenv_t saved_;
     unsigned short savedControlWord_;
+    // The SSE unit's rounding mode, masks and flags: not every C library's
+    // fesetenv reloads them (MinGW-w64's does not).
+    unsigned int savedMxcsr_;
 };
 
 // Throws the FloatError for the first of the three error flags that is raised.

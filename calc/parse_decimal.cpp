@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "calc/numbers.h"
@@ -13,7 +14,8 @@ constexpr int kSignificantDigits = 19;
 // The exponent and the count of dropped digits saturate here: far outside a
 // double, and far beyond the length of any text in memory, so that a long
 // run of digits and a large exponent of the other sign still cancel exactly.
-constexpr long kExponentLimit = 1'000'000'000'000'000;  // 10^15
+// 64 bits on every platform: long has only 32 on Windows.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;  // 10^15
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -33,7 +35,7 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view word) {
 // The double nearest to digits x 10^exponent, where `digits` holds at most 19
 // significant digits without leading zeros. from_chars rounds correctly and
 // ignores the locale.
-double NearestDouble(std::string_view digits, long exponent) {
+double NearestDouble(std::string_view digits, std::int64_t exponent) {
     std::array<char, 48> buffer{};
     char* out = buffer.data();
     for (char d : digits) {
@@ -47,7 +49,7 @@ double NearestDouble(std::string_view digits, long exponent) {
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Beyond the range of a double: an infinity above it, zero below it.
-        const long magnitude = exponent + static_cast<long>(digits.size());
+        const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size());
         return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return value;
@@ -78,8 +80,8 @@ double ParseDecimal(std::string_view text) {
 
     // Mantissa: digits with at most one decimal point among them.
     std::array<char, kSignificantDigits> significant{};
-    int kept = 0;         // significant digits kept
-    long pointShift = 0;  // power of ten that the kept digits must be scaled by
+    int kept = 0;                 // significant digits kept
+    std::int64_t pointShift = 0;  // power of ten that the kept digits must be scaled by
     bool anyDigit = false;
     bool seenPoint = false;
     for (; pos < text.size(); ++pos) {
@@ -119,7 +121,7 @@ double ParseDecimal(std::string_view text) {
     }
 
     // Exponent: "e" or "E", an optional sign and at least one digit.
-    long exponent = 0;
+    std::int64_t exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t p = pos + 1;
         bool negativeExponent = false;

@@ -9,10 +9,12 @@
 #include "cli/exit_codes.h"
 #include "cli/options.h"
 #include "cli/single_run.h"
+#include "cli/standard_streams.h"
 
 int main(int argc, char** argv) {
     using namespace tavrolen::cli;
     std::ios::sync_with_stdio(false);
+    PrepareStandardStreams();
     try {
         CommandLine commandLine = ParseCommandLine(argc, argv, std::cout, std::cerr);
         if (!commandLine.options)

@@ -22,8 +22,11 @@ function(tavrolen_add_man_page name)
 endfunction()
 
 # tavrolen-calc's page is made from its own --help, so the two cannot drift.
+# help2man runs the built program, which a cross build cannot do.
 find_program(TAVROLEN_HELP2MAN help2man)
-if(TAVROLEN_HELP2MAN)
+if(CMAKE_CROSSCOMPILING)
+  message(STATUS "Cross build: tavrolen-calc is installed without a man page")
+elseif(TAVROLEN_HELP2MAN)
   set(page_source ${PROJECT_SOURCE_DIR}/docs/tavrolen-calc.h2m)
   add_custom_command(
     OUTPUT ${tavrolen_man_dir}/tavrolen-calc.1
@@ -63,13 +66,63 @@ if(TAVROLEN_BUILD_UI)
   endforeach()
 endif()
 
+# The package's Maintainer field (also the changelog's signature and the
+# copyright file's contact); its Homepage is TAVROLEN_SITE_ADDRESS, the maker's
+# web page that the window links to.
+set(TAVROLEN_MAINTAINER "Tavrolen maintainers <maintainers@tavrolen.example>" CACHE STRING
+    "Maintainer of the Debian package: name <address>")
+
+# What Debian wants beside every package's files: the licence in the
+# machine-readable copyright format, and the changelog, gzipped without a
+# time stamp. The licence text comes from LICENSE.
+if(UNIX)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+  string(STRIP "${license_text}" license_text)
+  # Each line indented by a space; an empty line is written " .".
+  string(REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+  string(REPLACE "\n" "\n " license_text "${license_text}")
+  set(TAVROLEN_LICENSE_TEXT " ${license_text}")
+  set(TAVROLEN_HOMEPAGE "${TAVROLEN_SITE_ADDRESS}")
+  set(package_doc_dir ${PROJECT_BINARY_DIR}/package-doc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in
+                 ${package_doc_dir}/copyright @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+                 ${package_doc_dir}/changelog @ONLY)
+  add_custom_command(
+    OUTPUT ${package_doc_dir}/changelog.gz
+    COMMAND gzip -9nkf ${package_doc_dir}/changelog
+    DEPENDS ${package_doc_dir}/changelog
+    VERBATIM)
+  add_custom_target(tavrolen_package_changelog ALL DEPENDS ${package_doc_dir}/changelog.gz)
+  # A package whose version has no Debian revision is native: its changelog
+  # is changelog.gz, not changelog.Debian.gz.
+  install(FILES ${package_doc_dir}/copyright ${package_doc_dir}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrolen)
+endif()
+
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's dh_strip does. Runs after the programs' own install rules.
+install(CODE "set(tavrolen_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP AND NOT WIN32)
+    foreach(program Tavrolen tavrolen-calc)
+      set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${program}")
+      if(EXISTS "${file}")
+        execute_process(COMMAND "${tavrolen_strip}" --remove-section=.comment
+                                --remove-section=.note "${file}" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+]])
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrolen)
 # All four parts: CPack would otherwise drop the fourth.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Tavrolen)
-set(CPACK_PACKAGE_CONTACT "Tavrolen maintainers <maintainers@tavrolen.example>")
+set(CPACK_PACKAGE_CONTACT "${TAVROLEN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TAVROLEN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "calculator of materials for walls of expanded-clay concrete blocks")
 set(CPACK_PACKAGE_DESCRIPTION

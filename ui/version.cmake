@@ -21,9 +21,8 @@ function(tavrolen_add_version_record target)
     OUTPUT ${source}
     COMMAND tavrolen_make_version_record
             --file-version ${CMAKE_PROJECT_VERSION}
-            # The string product version of this release lags the file version.
-            --product-version-text 1.0.0.0
-            --company Tavrolen
+            --product-version-text ${TAVROLEN_PRODUCT_VERSION_TEXT}
+            --company ${TAVROLEN_COMPANY_NAME}
             --output ${source}
     DEPENDS tavrolen_make_version_record
     COMMENT "Generating the version record of ${target}"

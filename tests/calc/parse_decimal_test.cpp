@@ -53,6 +53,45 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"2.4e-324", 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// Exponents at and beyond the widths of common integer types: a reading kept
+// in a 32-bit integer would wrap (1e4294967296 would read as 1), one kept in
+// 64 bits without saturation would overflow.
+struct WideExponentCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+class ParseDecimalWideExponent : public ::testing::TestWithParam<WideExponentCase> {};
+
+TEST_P(ParseDecimalWideExponent, SaturatesToInfinityOrZero) {
+    const WideExponentCase& c = GetParam();
+    EXPECT_EQ(ParseDecimalText(c.text), c.expected) << "text: '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseDecimalWideExponent,
+    ::testing::Values(
+        WideExponentCase{"Int32Max", "1e2147483647", kInf},
+        WideExponentCase{"Int32MaxPlusOne", "1e2147483648", kInf},
+        WideExponentCase{"Uint32Wrap", "1e4294967296", kInf},
+        WideExponentCase{"Uint32WrapPlusOne", "1e4294967297", kInf},
+        WideExponentCase{"NegativeUint32Wrap", "1e-4294967296", 0},
+        WideExponentCase{"NegativeUint32WrapPlusOne", "-1e-4294967297", -0.0},
+        WideExponentCase{"FractionWithUint32Exponent", "0.000000001e4294967305", kInf},
+        WideExponentCase{"ZerosCancelUint32Exponent", "0.0000000001e4294967296", kInf},
+        WideExponentCase{"BelowSaturation", "1e999999999999999", kInf},
+        WideExponentCase{"AtSaturation", "2,5e1000000000000000", kInf},
+        WideExponentCase{"NegativeAtSaturation", "2,5e-1000000000000000", 0},
+        WideExponentCase{"Int64Max", "1e9223372036854775807", kInf},
+        WideExponentCase{"Int64MinNegative", "-1e-9223372036854775808", -0.0},
+        WideExponentCase{"BeyondUint64", "1e18446744073709551616", kInf},
+        WideExponentCase{"FortyDigitExponent", "7e1234567890123456789012345678901234567890", kInf},
+        WideExponentCase{"FortyDigitNegativeExponent",
+                         "7e-1234567890123456789012345678901234567890", 0},
+        WideExponentCase{"ZerosInFrontOfAnExponent", "1e0000000000000000000000000002", 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ParseDecimalText, SignedZerosAndNan) {
     EXPECT_TRUE(std::signbit(ParseDecimalText("-")));
     EXPECT_EQ(ParseDecimalText("-"), 0.0);

@@ -3,7 +3,9 @@
 // Runs a program with pipes on its standard input, output and error, for
 // tests that drive the real tavrolen-calc.
 
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +46,14 @@ class ChildProcess {
     ProcessResult Finish();
 
   private:
+#ifdef _WIN32
+    // Windows HANDLEs (child_process_windows.cpp).
+    void* process_ = nullptr;
+    void *in_ = nullptr, *out_ = nullptr, *err_ = nullptr;
+#else
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1, err_ = -1;
+#endif
     std::string pendingOut_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -84,6 +85,16 @@ TEST(Executable, BatchAnswersBeforeTheInputEnds) {
     tool.Write("{}\n");
     EXPECT_EQ(nlohmann::json::parse(tool.ReadLine(20000)).at("lines")[1], "Площадь стен: 90 м2");
     EXPECT_EQ(tool.Finish().exitStatus, 0);
+}
+
+// Standard input is read as bytes: a reader in text mode (the default on
+// Windows) would end the input at the byte 0x1A and lose the records after it.
+TEST(Executable, BatchReadsPastAByte1A) {
+    const ProcessResult result = Tool({"--batch"}, "{}\n\x1A\n{\"WallHeight\":\"2\"}\r\n");
+    ASSERT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << result.out;
+    EXPECT_EQ(result.out.find('\r'), std::string::npos);
+    const std::string last = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
+    EXPECT_EQ(nlohmann::json::parse(last).at("lines")[1], "Площадь стен: 60 м2");
 }
 
 TEST(Executable, HelpVersionAndUsageErrors) {
