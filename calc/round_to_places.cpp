@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -10,41 +9,36 @@ namespace {
 
 constexpr int kMaxPlaces = 18;
 
-// 10^places, exact in extended precision for every supported place count.
-long double PowerOfTen(int places) {
-    long double power = 1;
+// 10^places: below 2^63, so exact as an integer and as an extended value.
+std::int64_t PowerOfTen(int places) {
+    std::int64_t power = 1;
     for (int i = 0; i < places; ++i) {
         power *= 10;
     }
     return power;
 }
 
-// The bounds a truncated value must lie strictly between to fit int64_t.
-constexpr long double kBelowInt64Min = -9223372036854775809.0L;  // -2^63 - 1, exact
-constexpr long double kInt64Limit = 9223372036854775808.0L;      // 2^63, exact
-
 }  // namespace
 
-long double RoundToPlaces(long double value, int places) {
+// Its only error is the range check, so it computes without reading flags:
+// an infinity, a NaN or an overflow of the scaling all fail that check.
+Extended RoundToPlaces(const Extended& value, int places) {
     if (places < 0 || places > kMaxPlaces) {
         throw std::invalid_argument("RoundToPlaces: places must be 0 to 18");
     }
     // The nearest extended to 10^-places (exactly 1 for no places).
-    const long double step = 1.0L / PowerOfTen(places);
+    const Extended step = QuietDivide(Extended(1), Extended(PowerOfTen(places)));
 
-    // isgreaterequal is a quiet comparison: a NaN takes the second branch
-    // without raising a flag; it fails the range check below instead.
-    long double scaled;
-    if (std::isgreaterequal(value, 0.0L)) {
-        scaled = value / step + 0.5L;
-    } else {
-        scaled = value / step - 0.5L;
-    }
-    if (!(std::isgreater(scaled, kBelowInt64Min) && std::isless(scaled, kInt64Limit))) {
+    // A quiet comparison: a NaN takes the second branch without raising a
+    // flag; it fails the range check below instead.
+    const Extended scaled = IsGreaterEqual(value, Extended(0))
+                                ? QuietAdd(QuietDivide(value, step), Extended(0.5))
+                                : QuietSubtract(QuietDivide(value, step), Extended(0.5));
+    const std::optional<std::int64_t> whole = TruncateToInt64(scaled);
+    if (!whole) {
         throw FloatError(FloatErrorKind::InvalidOperation);
     }
-    const auto whole = static_cast<std::int64_t>(scaled);  // truncates toward zero
-    return static_cast<long double>(whole) * step;
+    return QuietMultiply(Extended(*whole), step);
 }
 
 }  // namespace tavrolen

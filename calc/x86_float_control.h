@@ -1,0 +1,29 @@
+#pragma once
+
+// The floating-point control state of x86 processors beyond what <cfenv>
+// covers: the x87 control word's precision field. Everything here is
+// compiled only on x86; FloatEnvironmentScope saves, sets and restores it.
+
+#if defined(__i386__) || defined(__x86_64__)
+#define TAVROLEN_X86_FLOAT_CONTROL 1
+
+#include <cstdint>
+
+namespace tavrolen {
+
+std::uint16_t ReadX87ControlWord();
+void WriteX87ControlWord(std::uint16_t controlWord);
+
+// The x86 state a run changes, saved to be given back.
+struct X86FloatControl {
+    std::uint16_t x87ControlWord;
+
+    static X86FloatControl Save();
+    // Round to nearest with a 64-bit significand on the x87 unit.
+    static void SetForRun();
+    void Restore() const;
+};
+
+}  // namespace tavrolen
+
+#endif
