@@ -24,25 +24,7 @@
 //   TruncateToInt64(x)  toward zero, nullopt for NaN or outside int64
 //   PartsOf(x)          sign, significand and exponent for FormatNumber
 
-#include <cstdint>
-
-namespace tavrolen {
-
-// |value| = significand x 2^exponent. A finite value below the smallest
-// normal one has exponent -16445 and a significand without its top bit, as
-// in the x87 format; every other finite value has the top bit set.
-struct ExtendedParts {
-    enum class Kind { Zero, Finite, Infinity, NaN };
-    Kind kind;
-    bool negative;
-    std::uint64_t significand;
-    int exponent;
-};
-
-// The smallest exponent of ExtendedParts: that of the subnormals.
-constexpr int kExtendedMinExponent = -16445;
-
-}  // namespace tavrolen
+#include "calc/extended_parts.h"
 
 #if defined(TAVROLEN_EXTENDED_MPFR)
 #include "calc/extended_mpfr.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "calc/extended.h"
+#include "calc/extended_mpfr.h"
 #include "calc/float_error.h"
 
 namespace tavrolen {

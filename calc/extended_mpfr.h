@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "calc/extended.h"
+#include "calc/extended_parts.h"
 
 namespace tavrolen {
 

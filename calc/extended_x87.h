@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/extended.h"
+#include "calc/extended_parts.h"
 
 #if !defined(__i386__) && !defined(__x86_64__)
 #error "the x87 backend needs an x86 processor; configure with TAVROLEN_EXTENDED_BACKEND=mpfr"
