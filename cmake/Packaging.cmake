@@ -21,9 +21,10 @@ function(tavrolen_add_man_page name)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
-# tavrolen-calc's page is made from its own --help, so the two cannot drift.
+# tavrolen-calc's page is made from its own --help, so the two cannot drift;
+# a cross build cannot run the tool, so it has no page.
 find_program(TAVROLEN_HELP2MAN help2man)
-if(TAVROLEN_HELP2MAN)
+if(TAVROLEN_HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
   set(page_source ${PROJECT_SOURCE_DIR}/docs/tavrolen-calc.h2m)
   add_custom_command(
     OUTPUT ${tavrolen_man_dir}/tavrolen-calc.1
@@ -36,7 +37,7 @@ if(TAVROLEN_HELP2MAN)
     VERBATIM)
   tavrolen_add_man_page(tavrolen-calc.1)
 else()
-  message(STATUS "help2man not found: tavrolen-calc is installed without a man page")
+  message(STATUS "help2man not found or cross build: tavrolen-calc is installed without a man page")
 endif()
 
 if(TAVROLEN_BUILD_UI)
