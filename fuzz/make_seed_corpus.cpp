@@ -180,21 +180,22 @@ void WriteFormatSeeds(const fs::path& dir) {
                               0x1.fffffffffffffp+1023,
                               0x1p-1074};
     using tavrolen::fuzz::ExactExtended;
+    // The extended values nearest to the decimals named, by their bits.
     const tavrolen::Extended extended[] = {
         Quotient(1, 3),
         Quotient(2, 3),
-        0.0001,
-        0.00009999,
-        0.00049,
-        0.0005,
-        1e-5,
+        ExactExtended(0xd1b71758e219652c, -77, false),  // 0.0001
+        ExactExtended(0xd1b1b8f5298d421d, -77, false),  // 0.00009999
+        ExactExtended(0x807357e670e2c12b, -74, false),  // 0.00049
+        ExactExtended(0x83126e978d4fdf3b, -74, false),  // 0.0005
+        ExactExtended(0xa7c5ac471b478423, -80, false),  // 1e-5
         1e16,
-        999999999999999.4,
+        ExactExtended(0xe35fa9319fffd99a, -14, false),  // 999999999999999.4
         999999999999999.5,
-        -1e-300,
-        1e300,
-        ExactExtended(0x9FFFFFFFFFFFFFFF, -60, false),     // 10 - 2^-60
-        ExactExtended(0xFFFFFFFFFFFFFFFF, -64, false),     // 1 - 2^-64
+        ExactExtended(0xab70fe17c79ac6ca, -1060, true),    // -1e-300
+        ExactExtended(0xbf21e44003acdd2d, 933, false),     // 1e300
+        ExactExtended(0x9fffffffffffff8d, -60, false),     // 9.9999999999999999
+        ExactExtended(0xffffffffffffff48, -64, false),     // 0.99999999999999999
         ExactExtended(0xFFFFFFFFFFFFFFFF, 16320, false),   // the largest
         ExactExtended(0x8000000000000000, -16445, false),  // the smallest normal
         ExactExtended(1, -16445, false),                   // the smallest subnormal
