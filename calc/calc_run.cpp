@@ -1,6 +1,6 @@
 #include "calc/calc_run.h"
 
-#include "calc/checked_float.h"
+#include "calc/float_environment.h"
 #include "calc/numbers.h"
 
 namespace tavrolen {
@@ -54,8 +54,8 @@ double RunOpeningSection(const OpeningSection& section, CalcInputSource& source,
     second = ReadNumber(source, section.second);
     total = ReadNumber(source, section.total);
 
-    const double area = Store(Ext(section.firstFactor) * first * second);
-    double sectionArea = Store(Ext(area) * count);
+    const double area = Store(Extended(section.firstFactor) * first * second);
+    double sectionArea = Store(Extended(area) * count);
     if (count > 0) {
         useTotal = source.ReadSwitch(section.useTotal);
         if (useTotal) {
@@ -79,8 +79,8 @@ Envelope RunEnvelope(CalcInputSource& source, Report& report, CalcInputs& in) {
     in.WallHeight = ReadNumber(source, TextField::WallHeight);
     in.TotalWallArea = ReadNumber(source, TextField::TotalWallArea);
 
-    double perimeter = Store((Ext(in.BuildingWidth) + in.BuildingLength) * 2);
-    double wallArea = Store(Ext(perimeter) * in.WallHeight);
+    double perimeter = Store((Extended(in.BuildingWidth) + in.BuildingLength) * 2);
+    double wallArea = Store(Extended(perimeter) * in.WallHeight);
     double wallHeight = in.WallHeight;
 
     in.UseTotalWallArea = source.ReadSwitch(SwitchField::UseTotalWallArea);
@@ -136,8 +136,8 @@ Envelope RunEnvelope(CalcInputSource& source, Report& report, CalcInputs& in) {
     // precision rather than taken from the stored wall area.
     const double netWallArea =
         in.UseTotalWallArea
-            ? Store(Ext(in.TotalWallArea) - windowsArea - doorsArea)
-            : Store(Ext(perimeter) * wallHeight + gablesArea - windowsArea - doorsArea);
+            ? Store(Extended(in.TotalWallArea) - windowsArea - doorsArea)
+            : Store(Extended(perimeter) * wallHeight + gablesArea - windowsArea - doorsArea);
     AppendRounded(report, "Общая площадь стен: ", netWallArea, 2, kSquareMetres);
     AppendReportLine(report);
 
@@ -158,38 +158,49 @@ void RunQuantities(CalcInputSource& source, Report& report, CalcInputs& in, cons
     in.MeshIntervalIndex = source.ReadMeshIntervalIndex();
 
     const double t = in.WallThicknessBlocks;
-    const double l = Store(Ext(in.BlockLength) * kMetresPerMillimetre);
-    const double w = Store(Ext(in.BlockWidth) * kMetresPerMillimetre);
-    const double h = Store(Ext(in.BlockHeight) * kMetresPerMillimetre);
-    const double j = Store(Ext(in.JointThickness) * kMetresPerMillimetre);
+    const double l = Store(Extended(in.BlockLength) * kMetresPerMillimetre);
+    const double w = Store(Extended(in.BlockWidth) * kMetresPerMillimetre);
+    const double h = Store(Extended(in.BlockHeight) * kMetresPerMillimetre);
+    const double j = Store(Extended(in.JointThickness) * kMetresPerMillimetre);
 
     // Mortar per block: a bed and a head joint, plus the share of the joint
-    // between the 2T layers of the wall.
-    const double mortarPerBlock = Store((Ext(l) * j * w + Ext(h) * j * w) +
-                                        ((Ext(2) * t - 1) / (Ext(2) * t)) * (Ext(l) * j * h));
+    // between the 2T layers of the wall. Here and below, operands that can
+    // both fail are computed in statements of their own, in the written
+    // order, so that the first error in that order is the one reported.
+    const Extended bedJoint = Extended(l) * j * w;
+    const Extended bedAndHeadJoints = bedJoint + Extended(h) * j * w;
+    const Extended layers = Extended(2) * t - 1;
+    const Extended layerShare = layers / (Extended(2) * t);
+    const Extended layerJoint = layerShare * (Extended(l) * j * h);
+    const double mortarPerBlock = Store(bedAndHeadJoints + layerJoint);
 
-    const double faceArea = Store(Ext(l) * h);
-    const double jointArea = Store(Ext(l) * j + Ext(h) * j);
+    const double faceArea = Store(Extended(l) * h);
+    const Extended bedJointArea = Extended(l) * j;
+    const double jointArea = Store(bedJointArea + Extended(h) * j);
     const double blockCount = Store(
-        RoundToPlaces(Checked(Ext(env.netWallArea) / (Ext(faceArea) + jointArea) * 2 * t), 0));
-    const double blocksWeight = Store(Ext(in.BlockWeight) * blockCount);
-    const double blocksPrice = Store(Ext(in.BlockPrice) * blockCount);
-    const double mortarVolume = Store(Ext(mortarPerBlock) * blockCount);
-    const double mortarWeight = Store(Ext(kMortarDensity) * mortarVolume);
-    const double totalWeight = Store(Ext(blocksWeight) + mortarWeight);
-    const double blocksVolume = Store(Ext(l) * w * h * blockCount);
-    const double blocksPerCubicMetre = Store(RoundToPlaces(Checked(Ext(1) / (Ext(l) * w * h)), 0));
-    const double cubicMetreWeight = Store(Ext(blocksPerCubicMetre) * in.BlockWeight);
+        RoundToPlaces(Extended(env.netWallArea) / (Extended(faceArea) + jointArea) * 2 * t, 0));
+    const double blocksWeight = Store(Extended(in.BlockWeight) * blockCount);
+    const double blocksPrice = Store(Extended(in.BlockPrice) * blockCount);
+    const double mortarVolume = Store(Extended(mortarPerBlock) * blockCount);
+    const double mortarWeight = Store(Extended(kMortarDensity) * mortarVolume);
+    const double totalWeight = Store(Extended(blocksWeight) + mortarWeight);
+    const double blocksVolume = Store(Extended(l) * w * h * blockCount);
+    const double blocksPerCubicMetre = Store(RoundToPlaces(Extended(1) / (Extended(l) * w * h), 0));
+    const double cubicMetreWeight = Store(Extended(blocksPerCubicMetre) * in.BlockWeight);
 
-    const double wallThicknessMm = Store((Ext(2) * t - 1) * j * 1000 + Ext(t) * w * 2 * 1000);
-    const double courseCount = Store(Ext(env.wallHeight) / (Ext(h) + j));
-    const double optimalWallHeight = Store((Ext(h) * 1000 + Ext(j) * 1000) * courseCount);
+    const Extended jointsAcross = (Extended(2) * t - 1) * j * 1000;
+    const double wallThicknessMm = Store(jointsAcross + Extended(t) * w * 2 * 1000);
+    const double courseCount = Store(Extended(env.wallHeight) / (Extended(h) + j));
+    const Extended blockMm = Extended(h) * 1000;
+    const Extended courseMm = blockMm + Extended(j) * 1000;
+    const double optimalWallHeight = Store(courseMm * courseCount);
     const double meshDivisor = static_cast<double>(std::int64_t{in.MeshIntervalIndex} + 1);
     double foundationLoad = 0;
     double meshLength = 0;
     if (!env.useTotalWallArea) {
-        foundationLoad = Store(Ext(totalWeight) / (Ext(wallThicknessMm) * env.perimeter * 10));
-        meshLength = Store(Ext(env.perimeter) * courseCount / meshDivisor);
+        foundationLoad =
+            Store(Extended(totalWeight) / (Extended(wallThicknessMm) * env.perimeter * 10));
+        meshLength = Store(Extended(env.perimeter) * courseCount / meshDivisor);
     }
 
     ReportLine blockSize = "Размер блока: ";

@@ -10,29 +10,6 @@ namespace {
 constexpr std::uint64_t kTen14 = 100000000000000ULL;
 constexpr std::uint64_t kTen15 = 1000000000000000ULL;
 
-// The fields of an x87 extended value, read from its bytes so that no
-// floating-point instruction (and no flag) is involved.
-struct ExtendedBits {
-    std::uint64_t significand;  // with the explicit integer bit
-    int biasedExponent;
-    bool negative;
-};
-
-ExtendedBits Decompose(long double value) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, bytes, 8);
-    const unsigned signAndExponent = bytes[8] | (unsigned{bytes[9]} << 8);
-    bits.biasedExponent = static_cast<int>(signAndExponent & 0x7FFF);
-    bits.negative = (signAndExponent & 0x8000) != 0;
-    return bits;
-}
-
-constexpr int kMaxBiasedExponent = 0x7FFF;
-constexpr int kExponentBias = 16383;
-constexpr std::uint64_t kFractionMask = 0x7FFFFFFFFFFFFFFFULL;
-
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -100,25 +77,22 @@ std::string FormatWholeNumber(std::uint64_t whole, bool negative) {
 
 }  // namespace
 
-std::string FormatNumber(long double value) {
-    const ExtendedBits bits = Decompose(value);
-    if (bits.biasedExponent == kMaxBiasedExponent) {
-        if ((bits.significand & kFractionMask) == 0) {
-            return bits.negative ? "-INF" : "INF";
-        }
-        return "NAN";
+std::string FormatNumber(const Extended& value) {
+    const ExtendedParts parts = PartsOf(value);
+    switch (parts.kind) {
+        case ExtendedParts::Kind::NaN:
+            return "NAN";
+        case ExtendedParts::Kind::Infinity:
+            return parts.negative ? "-INF" : "INF";
+        case ExtendedParts::Kind::Zero:
+            return "0";  // zero of either sign
+        case ExtendedParts::Kind::Finite:
+            break;
     }
-    if (bits.significand == 0) {
-        return "0";  // zero of either sign
+    if (const auto whole = SmallWholeNumber(parts.significand, parts.exponent)) {
+        return FormatWholeNumber(*whole, parts.negative);
     }
-
-    // |value| = significand x 2^exponent; a zero biased exponent (denormal)
-    // has the same scale as the smallest normal one.
-    const int exponent = (bits.biasedExponent == 0 ? 1 : bits.biasedExponent) - kExponentBias - 63;
-    if (const auto whole = SmallWholeNumber(bits.significand, exponent)) {
-        return FormatWholeNumber(*whole, bits.negative);
-    }
-    const Decimal18 d18 = ToDecimal18({bits.significand, exponent});
+    const Decimal18 d18 = ToDecimal18({parts.significand, parts.exponent});
 
     // Round the 18 digits to 15: up when the 16th digit is 5 or more.
     std::uint64_t digits15 = d18.digits / 1000;
@@ -143,7 +117,7 @@ std::string FormatNumber(long double value) {
     // digits: the text always fits here, and mostly in a short string.
     char text[48];
     char* out = text;
-    if (bits.negative) {
+    if (parts.negative) {
         *out++ = '-';
     }
     if (decimalExponent >= -3 && decimalExponent <= 15) {

@@ -4,15 +4,12 @@
 // text -> double (ParseDecimalText), rounding for display (RoundToPlaces) and
 // number -> text (FormatNumber). None of them looks at the C or Qt locale.
 
-#include <limits>
 #include <string>
 #include <string_view>
 
-namespace tavrolen {
+#include "calc/extended.h"
 
-// The calculation works in the x87 80-bit extended format of GCC on x86-64.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "extended precision must be the x87 80-bit long double");
+namespace tavrolen {
 
 // Reads the leading number of a field's text; never fails.
 // Both "," and "." are decimal marks; the first character that does not fit
@@ -29,13 +26,13 @@ double ParseDecimalText(std::string_view text);
 // a value whose scaled form does not fit a signed 64-bit integer.
 //   (0.125, 2) -> 0.13   (2.345, 2) -> 2.35   (2.355, 2) -> 2.35
 //   (1.005, 2) -> 1      (-2.5, 0) -> -3      (-0.004, 2) -> 0
-long double RoundToPlaces(long double value, int places);
+Extended RoundToPlaces(const Extended& value, int places);
 
 // The general format with 15 significant digits and "." as decimal mark;
 // fixed notation from 0.0001 up to below 1E15, scientific outside.
 //   30 -> "30"     -3.5 -> "-3.5"       1.0/3 -> "0.333333333333333"
 //   0.00001234 -> "1.234E-5"            1e15 -> "1E15"
 //   -0.0 -> "0"    +inf -> "INF"        NaN -> "NAN"
-std::string FormatNumber(long double value);
+std::string FormatNumber(const Extended& value);
 
 }  // namespace tavrolen

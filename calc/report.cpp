@@ -4,7 +4,7 @@
 
 namespace tavrolen {
 
-void AppendReportLine(Report& report, std::string_view label, long double value,
+void AppendReportLine(Report& report, std::string_view label, const Extended& value,
                       std::string_view unit) {
     ReportLine line;
     const std::string number = FormatNumber(value);

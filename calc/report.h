@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/extended.h"
+
 namespace tavrolen {
 
 // One line of the report, UTF-8: "label: number unit", or "" between blocks.
@@ -35,7 +37,7 @@ class ReportBuffer final : public Report {
 
 // Appends label + FormatNumber(value) + unit, e.g.
 // ("Площадь стен: ", 90, " м2") -> "Площадь стен: 90 м2".
-void AppendReportLine(Report& report, std::string_view label, long double value,
+void AppendReportLine(Report& report, std::string_view label, const Extended& value,
                       std::string_view unit);
 
 // Appends the empty line that separates the blocks of the report.

@@ -40,7 +40,7 @@ elseif(TAVROLEN_HELP2MAN)
     VERBATIM)
   tavrolen_add_man_page(tavrolen-calc.1)
 else()
-  message(STATUS "help2man not found: tavrolen-calc is installed without a man page")
+  message(STATUS "help2man not found or cross build: tavrolen-calc is installed without a man page")
 endif()
 
 if(TAVROLEN_BUILD_UI)

@@ -131,8 +131,9 @@ void CheckFinite(long double value, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const long double value = tavrolen::fuzz::ReadFuzzValue(data, size).value;
-    const std::string text = tavrolen::FormatNumber(value);
+    const auto input = tavrolen::fuzz::ReadFuzzValue(data, size);
+    const long double value = input.reference;
+    const std::string text = tavrolen::FormatNumber(input.value);
     if (std::isnan(value)) {
         if (text != "NAN") {
             Fail("NaN must print as NAN", value, text);

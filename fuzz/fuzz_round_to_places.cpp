@@ -27,7 +27,7 @@ constexpr long double kInt64Limit = 9223372036854775808.0L;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = tavrolen::fuzz::ReadFuzzValue(data, size);
-    const long double x = input.value;
+    const long double x = input.reference;
     static constexpr int kPlaces[] = {0, 2, 3};
     const int places = kPlaces[(input.selector >> 1) % 3];
     const long double unit = std::pow(10.0L, -places);
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     long double result;
     try {
-        result = tavrolen::RoundToPlaces(x, places);
+        result = tavrolen::fuzz::ToLongDouble(tavrolen::RoundToPlaces(input.value, places));
     } catch (const tavrolen::FloatError& error) {
         if (error.kind() != tavrolen::FloatErrorKind::InvalidOperation) {
             Fail("an error other than the invalid operation", x, places, 0);

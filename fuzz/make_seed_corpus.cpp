@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/float_environment.h"
 #include "calc/form_values.h"
 #include "calc/numbers.h"
+#include "fuzz_value.h"
 
 namespace {
 
@@ -36,10 +38,42 @@ std::string DoubleBytes(double v, std::uint8_t selector = 0) {
     bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
     return bytes;
 }
-std::string ExtendedBytes(long double v, std::uint8_t selector = 1) {
+std::string ExtendedBytes(const tavrolen::Extended& v, std::uint8_t selector = 1) {
+    const tavrolen::ExtendedParts parts = PartsOf(v);
+    std::uint64_t significand = 0;
+    unsigned biasedExponent = 0;
+    switch (parts.kind) {
+        case tavrolen::ExtendedParts::Kind::NaN:
+            significand = 0xC000000000000000;
+            biasedExponent = 0x7FFF;
+            break;
+        case tavrolen::ExtendedParts::Kind::Infinity:
+            significand = 0x8000000000000000;
+            biasedExponent = 0x7FFF;
+            break;
+        case tavrolen::ExtendedParts::Kind::Zero:
+            break;
+        case tavrolen::ExtendedParts::Kind::Finite:
+            significand = parts.significand;
+            // Subnormals keep the zero biased exponent.
+            biasedExponent =
+                (significand >> 63) != 0 ? static_cast<unsigned>(parts.exponent + 63 + 16383) : 0;
+            break;
+    }
+    const unsigned signAndExponent = biasedExponent | (parts.negative ? 0x8000U : 0U);
     std::string bytes(1, static_cast<char>(selector | 1));
-    bytes.append(reinterpret_cast<const char*>(&v), 10);
+    for (int i = 0; i < 8; ++i) {
+        bytes.push_back(static_cast<char>(significand >> (8 * i)));
+    }
+    bytes.push_back(static_cast<char>(signAndExponent & 0xFF));
+    bytes.push_back(static_cast<char>(signAndExponent >> 8));
     return bytes;
+}
+
+// a / b in extended precision.
+tavrolen::Extended Quotient(double a, double b) {
+    const tavrolen::FloatEnvironmentScope scope;
+    return tavrolen::Extended(a) / b;
 }
 
 const char* const kParseTexts[] = {
@@ -143,31 +177,35 @@ void WriteFormatSeeds(const fs::path& dir) {
                               -std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN(),
                               100,
-                              DBL_MAX,
-                              DBL_TRUE_MIN};
-    const long double extended[] = {1.0L / 3,
-                                    2.0L / 3,
-                                    0.0001L,
-                                    0.00009999L,
-                                    0.00049L,
-                                    0.0005L,
-                                    1e-5L,
-                                    1e16L,
-                                    999999999999999.4L,
-                                    999999999999999.5L,
-                                    -1e-300L,
-                                    1e300L,
-                                    9.9999999999999999L,
-                                    0.99999999999999999L,
-                                    LDBL_MAX,
-                                    LDBL_MIN,
-                                    LDBL_TRUE_MIN};
+                              0x1.fffffffffffffp+1023,
+                              0x1p-1074};
+    using tavrolen::fuzz::ExactExtended;
+    // The extended values nearest to the decimals named, by their bits.
+    const tavrolen::Extended extended[] = {
+        Quotient(1, 3),
+        Quotient(2, 3),
+        ExactExtended(0xd1b71758e219652c, -77, false),  // 0.0001
+        ExactExtended(0xd1b1b8f5298d421d, -77, false),  // 0.00009999
+        ExactExtended(0x807357e670e2c12b, -74, false),  // 0.00049
+        ExactExtended(0x83126e978d4fdf3b, -74, false),  // 0.0005
+        ExactExtended(0xa7c5ac471b478423, -80, false),  // 1e-5
+        1e16,
+        ExactExtended(0xe35fa9319fffd99a, -14, false),  // 999999999999999.4
+        999999999999999.5,
+        ExactExtended(0xab70fe17c79ac6ca, -1060, true),    // -1e-300
+        ExactExtended(0xbf21e44003acdd2d, 933, false),     // 1e300
+        ExactExtended(0x9fffffffffffff8d, -60, false),     // 9.9999999999999999
+        ExactExtended(0xffffffffffffff48, -64, false),     // 0.99999999999999999
+        ExactExtended(0xFFFFFFFFFFFFFFFF, 16320, false),   // the largest
+        ExactExtended(0x8000000000000000, -16445, false),  // the smallest normal
+        ExactExtended(1, -16445, false),                   // the smallest subnormal
+    };
     int i = 0;
     for (double v : doubles) {
         Write(dir, "test-double-" + std::to_string(i++), DoubleBytes(v));
     }
     i = 0;
-    for (long double v : extended) {
+    for (const tavrolen::Extended& v : extended) {
         Write(dir, "test-extended-" + std::to_string(i++), ExtendedBytes(v));
     }
 }
@@ -192,9 +230,12 @@ void WriteRoundSeeds(const fs::path& dir) {
         Write(dir, "test-" + std::to_string(i++),
               DoubleBytes(tavrolen::ParseDecimalText(c.text), selector));
     }
-    Write(dir, "test-ldbl-max", ExtendedBytes(LDBL_MAX, 1 << 1));
-    Write(dir, "test-int64-min", ExtendedBytes(-9223372036854775807.5L, 0));
-    Write(dir, "test-int64-limit", ExtendedBytes(9223372036854775807.5L, 0));
+    using tavrolen::fuzz::ExactExtended;
+    Write(dir, "test-ldbl-max",
+          ExtendedBytes(ExactExtended(0xFFFFFFFFFFFFFFFF, 16320, false), 1 << 1));
+    // -(2^63 - 0.5) and 2^63 - 0.5
+    Write(dir, "test-int64-min", ExtendedBytes(ExactExtended(0xFFFFFFFFFFFFFFFF, -1, true), 0));
+    Write(dir, "test-int64-limit", ExtendedBytes(ExactExtended(0xFFFFFFFFFFFFFFFF, -1, false), 0));
 }
 
 // The run fuzzer's input: the texts, the counts, the switches and the mesh

@@ -5,6 +5,7 @@
 
 #include "calc/float_error.h"
 #include "calc/numbers.h"
+#include "extended_values.h"
 
 namespace tavrolen {
 namespace {
@@ -37,27 +38,36 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"92233720368547", 2, "92233720368547"}, RoundCase{"9.2e16", 2, "9.2E16"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+bool IsNegative(const Extended& value) {
+    return PartsOf(value).negative;
+}
+
 TEST(RoundToPlaces, ZeroAndTinyNegativesArePositiveZero) {
-    EXPECT_FALSE(std::signbit(RoundToPlaces(-0.0L, 2)));
-    EXPECT_FALSE(std::signbit(RoundToPlaces(-0.004L, 2)));
-    EXPECT_FALSE(std::signbit(RoundToPlaces(-0.4L, 0)));
+    EXPECT_FALSE(IsNegative(RoundToPlaces(-0.0, 2)));
+    EXPECT_FALSE(IsNegative(RoundToPlaces(-0.004, 2)));
+    EXPECT_FALSE(IsNegative(RoundToPlaces(-0.4, 0)));
 }
 
 TEST(RoundToPlaces, FailsWhenTheScaledValueDoesNotFitAnInt64) {
-    const long double failing[][2] = {
-        {1e17L, 2},
-        {-1e17L, 2},
-        {9.3e15L, 3},
-        {9.3e18L, 0},
-        {std::numeric_limits<long double>::infinity(), 2},
-        {-std::numeric_limits<long double>::infinity(), 0},
-        {std::numeric_limits<long double>::quiet_NaN(), 2},
-        {std::numeric_limits<long double>::max(), 2},
+    struct Failing {
+        Extended value;
+        int places;
+    };
+    const Failing failing[] = {
+        {1e17, 2},
+        {-1e17, 2},
+        {9.3e15, 3},
+        {9.3e18, 0},
+        {std::numeric_limits<double>::infinity(), 2},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::quiet_NaN(), 2},
+        // The largest extended value: its scaling overflows.
+        {test::ExactExtended(0xFFFFFFFFFFFFFFFF, 16320), 2},
     };
     for (const auto& row : failing) {
         try {
-            RoundToPlaces(row[0], static_cast<int>(row[1]));
-            ADD_FAILURE() << "no error for " << static_cast<double>(row[0]);
+            RoundToPlaces(row.value, row.places);
+            ADD_FAILURE() << "no error for " << FormatNumber(row.value);
         } catch (const FloatError& e) {
             EXPECT_EQ(e.kind(), FloatErrorKind::InvalidOperation);
             EXPECT_STREQ(e.what(), "Invalid floating point operation");
@@ -66,14 +76,19 @@ TEST(RoundToPlaces, FailsWhenTheScaledValueDoesNotFitAnInt64) {
 }
 
 TEST(RoundToPlaces, TheInt64BoundaryItself) {
-    // -2^63 fits; 2^63 does not.
-    EXPECT_EQ(RoundToPlaces(-9223372036854775807.5L, 0), -9223372036854775808.0L);
-    EXPECT_THROW(RoundToPlaces(9223372036854775807.5L, 0), FloatError);
+    // -2^63 fits; 2^63 does not. -(2^63 - 0.5) and 2^63 - 0.5 need all 64
+    // bits of the significand.
+    const Extended belowMinusLimit = test::ExactExtended(0xFFFFFFFFFFFFFFFF, -1, true);
+    const Extended belowLimit = test::ExactExtended(0xFFFFFFFFFFFFFFFF, -1);
+    EXPECT_EQ(FormatNumber(RoundToPlaces(belowMinusLimit, 0)), "-9.22337203685478E18");
+    EXPECT_EQ(PartsOf(RoundToPlaces(belowMinusLimit, 0)).significand, 0x8000000000000000);
+    EXPECT_EQ(PartsOf(RoundToPlaces(belowMinusLimit, 0)).exponent, 0);
+    EXPECT_THROW(RoundToPlaces(belowLimit, 0), FloatError);
 }
 
 TEST(RoundToPlaces, RejectsPlacesItCannotScaleExactly) {
-    EXPECT_THROW(RoundToPlaces(1, -1), std::invalid_argument);
-    EXPECT_THROW(RoundToPlaces(1, 19), std::invalid_argument);
+    EXPECT_THROW(RoundToPlaces(1.0, -1), std::invalid_argument);
+    EXPECT_THROW(RoundToPlaces(1.0, 19), std::invalid_argument);
 }
 
 }  // namespace

@@ -45,6 +45,20 @@ constexpr bool kLinux = false;
             GTEST_SKIP() << "a memory limit does not work under the sanitizers"; \
     } while (false)
 
+#ifdef TAVROLEN_TOOL_EMULATOR
+constexpr bool kEmulated = true;
+#else
+constexpr bool kEmulated = false;
+#endif
+
+// The limit is set by a shell of the host, which an emulator cannot start
+// as the tool.
+#define SKIP_IF_EMULATED()                                                   \
+    do {                                                                     \
+        if (kEmulated)                                                       \
+            GTEST_SKIP() << "a memory limit needs the tool to run natively"; \
+    } while (false)
+
 // A folder of its own for each test, removed at the end.
 class BatchFailures : public testing::Test {
   protected:
@@ -156,13 +170,14 @@ TEST_F(BatchFailures, UnreadableStandardInputIsAnError) {
 
 // An endless line without a newline: one error record for it, then the skip
 // bound ends the batch, all within a memory limit that a held line would
-// break at once (without the limit under the sanitizers).
+// break at once (without the limit under the sanitizers or an emulator).
 TEST_F(BatchFailures, DevZeroEndsByItselfWithFlatMemory) {
     SKIP_UNLESS_LINUX();
     ChildSetup setup;
     setup.inputPath = "/dev/zero";
-    const ProcessResult result =
-        kSanitized ? Tool({"--batch"}, setup) : LimitedTool(100 * 1024, {"--batch"}, setup);
+    const ProcessResult result = kSanitized || kEmulated
+                                     ? Tool({"--batch"}, setup)
+                                     : LimitedTool(100 * 1024, {"--batch"}, setup);
     EXPECT_EQ(result.exitStatus, 5) << result.err;
     const std::vector<nlohmann::json> objects = Objects(result.out);
     ASSERT_EQ(objects.size(), 1u);
@@ -181,6 +196,7 @@ std::string FiftyGoodLinesAndAHugeOne() {
 TEST_F(BatchFailures, AHugeLineIsSkippedUnderAMemoryLimit) {
     SKIP_UNLESS_LINUX();
     SKIP_IF_SANITIZED();
+    SKIP_IF_EMULATED();
     ChildSetup setup;
     setup.inputPath = WriteFile("huge.jsonl", FiftyGoodLinesAndAHugeOne());
     const ProcessResult result = LimitedTool(300 * 1024, {"--batch"}, setup);
@@ -199,6 +215,7 @@ TEST_F(BatchFailures, AHugeLineIsSkippedUnderAMemoryLimit) {
 TEST_F(BatchFailures, RunningOutOfMemoryKeepsTheResultsBefore) {
     SKIP_UNLESS_LINUX();
     SKIP_IF_SANITIZED();
+    SKIP_IF_EMULATED();
     ChildSetup setup;
     setup.inputPath = WriteFile("huge.jsonl", FiftyGoodLinesAndAHugeOne());
     const ProcessResult result =

@@ -31,9 +31,30 @@ bool ReadSome(int fd, std::string& into) {
     return true;
 }
 
+// In a cross build the tool runs through the emulator that runs the tests:
+// TAVROLEN_TOOL_EMULATOR holds its words, separated by spaces.
+std::vector<std::string> ThroughEmulator(const std::vector<std::string>& argv) {
+    std::vector<std::string> words;
+#ifdef TAVROLEN_TOOL_EMULATOR
+    const std::string emulator = TAVROLEN_TOOL_EMULATOR;
+    std::size_t start = 0;
+    while (start < emulator.size()) {
+        std::size_t end = emulator.find(' ', start);
+        if (end == std::string::npos)
+            end = emulator.size();
+        if (end > start)
+            words.push_back(emulator.substr(start, end - start));
+        start = end + 1;
+    }
+#endif
+    words.insert(words.end(), argv.begin(), argv.end());
+    return words;
+}
+
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup) {
+ChildProcess::ChildProcess(const std::vector<std::string>& toolArgv, const ChildSetup& setup) {
+    const std::vector<std::string> argv = ThroughEmulator(toolArgv);
     // A child that exits before reading its input must not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
