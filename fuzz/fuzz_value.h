@@ -19,6 +19,7 @@
 
 #include "calc/extended.h"
 #include "calc/float_environment.h"
+#include "tests/calc/extended_values.h"
 
 namespace tavrolen::fuzz {
 
@@ -33,19 +34,7 @@ struct FuzzValue {
 };
 
 // significand x 2^exponent with Extended's exact operations.
-inline Extended ExactExtended(std::uint64_t significand, int exponent, bool negative) {
-    const FloatEnvironmentScope scope;
-    Extended value = Extended(static_cast<std::int64_t>(significand >> 1)) * 2 +
-                     static_cast<int>(significand & 1);
-    for (; exponent > 1000; exponent -= 1000) {
-        value = value * 0x1p+1000;
-    }
-    for (; exponent < -1000; exponent += 1000) {
-        value = value * 0x1p-1000;
-    }
-    value = value * std::ldexp(1.0, exponent);
-    return negative ? Extended(0) - value : value;
-}
+using test::ExactExtended;
 
 // The exact value of an Extended as a long double (see FuzzValue::reference).
 inline long double ToLongDouble(const Extended& value) {

@@ -58,7 +58,11 @@ class ChildProcess {
 };
 
 // Runs the program to its end with `input` on standard input.
-ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input = {},
-                         const ChildSetup& setup = {});
+inline ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input = {},
+                                const ChildSetup& setup = {}) {
+    ChildProcess child(argv, setup);
+    child.Write(input);
+    return child.Finish();
+}
 
 }  // namespace tavrolen::cli::test

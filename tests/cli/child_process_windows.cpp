@@ -222,11 +222,4 @@ ProcessResult ChildProcess::Finish() {
     return result;
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, std::string_view input,
-                         const ChildSetup& setup) {
-    ChildProcess child(argv, setup);
-    child.Write(input);
-    return child.Finish();
-}
-
 }  // namespace tavrolen::cli::test
