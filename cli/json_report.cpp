@@ -1,5 +1,6 @@
 #include "cli/json_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,29 @@ class JsonLinesReport final : public Report {
             out_ += '"';
             out_ += line;
             out_ += '"';
+        }
+    }
+    void AppendParts(std::string_view label, std::string_view number,
+                     std::string_view unit) override {
+        if (!empty_)
+            out_ += ',';
+        empty_ = false;
+        // Written in place and checked there, as Append() checks a line.
+        // One resize and three copies: this is the bulk of the output.
+        const std::size_t start = out_.size();
+        const std::size_t size = label.size() + number.size() + unit.size();
+        out_.resize(start + size + 2);
+        char* p = out_.data() + start;
+        *p++ = '"';
+        p = std::copy(label.begin(), label.end(), p);
+        p = std::copy(number.begin(), number.end(), p);
+        p = std::copy(unit.begin(), unit.end(), p);
+        *p = '"';
+        if (HasJsonSpecialByte(std::string_view(out_).substr(start + 1, size))) {
+            out_.resize(start);
+            std::string line;
+            line.append(label).append(number).append(unit);
+            AppendJsonString(line, out_);
         }
     }
     void Close(const char* error) {
