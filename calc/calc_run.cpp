@@ -203,14 +203,18 @@ void RunQuantities(CalcInputSource& source, Report& report, CalcInputs& in, cons
         meshLength = Store(Extended(env.perimeter) * courseCount / meshDivisor);
     }
 
-    ReportLine blockSize = "Размер блока: ";
-    blockSize += FormatNumber(l);
-    blockSize += "х";  // the Cyrillic letter ha, as a builder writes sizes
-    blockSize += FormatNumber(w);
-    blockSize += "х";
-    blockSize += FormatNumber(h);
-    blockSize += " м";
-    report.Append(std::move(blockSize));
+    {
+        // A block of its own: the string's destructor would otherwise cover
+        // every line below, and an error there would unwind through it.
+        ReportLine blockSize = "Размер блока: ";
+        blockSize += FormatNumber(l);
+        blockSize += "х";  // the Cyrillic letter ha, as a builder writes sizes
+        blockSize += FormatNumber(w);
+        blockSize += "х";
+        blockSize += FormatNumber(h);
+        blockSize += " м";
+        report.Append(std::move(blockSize));
+    }
     AppendReportLine(report, "Толщина стен: ", t, " бл.");
     AppendReportLine(report, "Толщина раствора в кладке: ", j, " м");
     AppendReportLine(report);

@@ -24,6 +24,7 @@ class FloatEnvironmentScope {
     std::fenv_t saved_;
 #if defined(TAVROLEN_X86_FLOAT_CONTROL)
     X86FloatControl savedX86_;
+    bool wholeEnvironment_;  // saved_ holds the caller's x87 flags to give back
 #endif
 #if defined(TAVROLEN_EXTENDED_MPFR)
     MpfrStateScope mpfrState_;  // MPFR's exponent range and flags

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -61,18 +62,13 @@ std::optional<std::uint64_t> SmallWholeNumber(std::uint64_t significand, int exp
 }
 
 std::string FormatWholeNumber(std::uint64_t whole, bool negative) {
-    char digits[16];
-    WriteFifteenDigits(whole, digits);
-    int first = 0;
-    while (first < 14 && digits[first] == '0') {
-        ++first;
-    }
-    std::string text;
+    char text[17];
+    char* out = text;
     if (negative) {
-        text += '-';
+        *out++ = '-';
     }
-    text.append(digits + first, digits + 15);
-    return text;
+    out = std::to_chars(out, text + sizeof text, whole).ptr;  // at most 15 digits
+    return std::string(text, out);
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 #include <array>
+#include <cfenv>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "calc/numbers.h"
+
+#if defined(__SSE2_MATH__)
+#include <xmmintrin.h>
+#endif
 
 namespace tavrolen {
 namespace {
@@ -32,10 +39,52 @@ bool StartsWith(std::string_view text, std::size_t pos, std::string_view word) {
     return text.substr(pos, word.size()) == word;
 }
 
+// Whether double arithmetic rounds to nearest. On x86 that is the SSE unit's
+// MXCSR, read directly: fegetround() reads the x87 control word, a slower
+// instruction, and not the unit doing the arithmetic.
+[[maybe_unused]] bool RoundsToNearest() {
+#if defined(__SSE2_MATH__)
+    constexpr unsigned kMxcsrRoundingMask = 0x6000;  // 00 = to nearest
+    return (_mm_getcsr() & kMxcsrRoundingMask) == 0;
+#else
+    return std::fegetround() == FE_TONEAREST;
+#endif
+}
+
+// The quick way for the short numbers people type: up to 15 digits and a
+// power of ten up to 10^22 are both exact doubles, so one multiplication or
+// division, rounded to nearest, is the nearest double. Only where double
+// arithmetic is done in double precision (not on the x87 unit) and rounds to
+// nearest; elsewhere, and for other numbers, nothing.
+std::optional<double> ExactNearestDouble(std::string_view digits, std::int64_t exponent) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digits.size() > 15 || exponent < -22 || exponent > 22 || !RoundsToNearest()) {
+        return std::nullopt;
+    }
+    std::uint64_t whole = 0;
+    for (char d : digits) {
+        whole = whole * 10 + static_cast<std::uint64_t>(d - '0');
+    }
+    const double exact = static_cast<double>(whole);
+    return exponent < 0 ? exact / kPowers[static_cast<std::size_t>(-exponent)]
+                        : exact * kPowers[static_cast<std::size_t>(exponent)];
+#else
+    (void)digits;
+    (void)exponent;
+    return std::nullopt;
+#endif
+}
+
 // The double nearest to digits x 10^exponent, where `digits` holds at most 19
 // significant digits without leading zeros. from_chars rounds correctly and
 // ignores the locale.
 double NearestDouble(std::string_view digits, std::int64_t exponent) {
+    if (const std::optional<double> quick = ExactNearestDouble(digits, exponent)) {
+        return *quick;
+    }
     std::array<char, 48> buffer{};
     char* out = buffer.data();
     for (char d : digits) {

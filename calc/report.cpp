@@ -4,13 +4,16 @@
 
 namespace tavrolen {
 
-void AppendReportLine(Report& report, std::string_view label, const Extended& value,
-                      std::string_view unit) {
+void Report::AppendParts(std::string_view label, std::string_view number, std::string_view unit) {
     ReportLine line;
-    const std::string number = FormatNumber(value);
     line.reserve(label.size() + number.size() + unit.size());
     line.append(label).append(number).append(unit);
-    report.Append(std::move(line));
+    Append(std::move(line));
+}
+
+void AppendReportLine(Report& report, std::string_view label, const Extended& value,
+                      std::string_view unit) {
+    report.AppendParts(label, FormatNumber(value), unit);
 }
 
 void AppendReportLine(Report& report) {

@@ -22,6 +22,11 @@ class Report {
     virtual ~Report() = default;
     virtual void Clear() = 0;
     virtual void Append(ReportLine line) = 0;
+    // Appends the line label + number + unit. A report that copies the line
+    // elsewhere anyway (the batch tool's JSON) takes the parts as they are,
+    // without a string of its own per line.
+    virtual void AppendParts(std::string_view label, std::string_view number,
+                             std::string_view unit);
 };
 
 // A report kept in memory.

@@ -1,5 +1,6 @@
 #include "cli/json_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -24,14 +25,20 @@ bool HasJsonSpecialByte(std::string_view text) {
     // Sixteen bytes at a time: the report's lines are this tool's bulk output.
     const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
     const __m128i belowSpace = _mm_set1_epi8(0x1F);
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    auto special16 = [&](const char* at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, belowSpace), bytes);
         const __m128i special = _mm_or_si128(
             control, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
-        if (_mm_movemask_epi8(special) != 0)
+        return _mm_movemask_epi8(special) != 0;
+    };
+    for (; end - p >= 16; p += 16) {
+        if (special16(p))
             return true;
     }
+    // The last few bytes as the end of a block that overlaps the one before.
+    if (p != end && text.size() >= 16)
+        return special16(end - 16);
 #endif
     for (; p < end; ++p) {
         const auto byte = static_cast<unsigned char>(*p);
@@ -77,6 +84,29 @@ class JsonLinesReport final : public Report {
             out_ += '"';
             out_ += line;
             out_ += '"';
+        }
+    }
+    void AppendParts(std::string_view label, std::string_view number,
+                     std::string_view unit) override {
+        if (!empty_)
+            out_ += ',';
+        empty_ = false;
+        // Written in place and checked there, as Append() checks a line.
+        // One resize and three copies: this is the bulk of the output.
+        const std::size_t start = out_.size();
+        const std::size_t size = label.size() + number.size() + unit.size();
+        out_.resize(start + size + 2);
+        char* p = out_.data() + start;
+        *p++ = '"';
+        p = std::copy(label.begin(), label.end(), p);
+        p = std::copy(number.begin(), number.end(), p);
+        p = std::copy(unit.begin(), unit.end(), p);
+        *p = '"';
+        if (HasJsonSpecialByte(std::string_view(out_).substr(start + 1, size))) {
+            out_.resize(start);
+            std::string line;
+            line.append(label).append(number).append(unit);
+            AppendJsonString(line, out_);
         }
     }
     void Close(const char* error) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 
 #include "cli/input_fields.h"
 #include "cli/json_report.h"
@@ -56,8 +57,33 @@ class Scanner {
         return true;
     }
 
-    // A string without escapes.
-    bool PlainString(std::string_view& text) { return QuotedText(text) && IsPlainJsonText(text); }
+    // `"name"` exactly, the key most lines have at this place: compared
+    // whole, without looking for its end first.
+    bool TakeKey(std::string_view name) {
+        if (static_cast<std::size_t>(end_ - p_) < name.size() + 2 || p_[0] != '"' ||
+            p_[name.size() + 1] != '"' || std::memcmp(p_ + 1, name.data(), name.size()) != 0)
+            return false;
+        p_ += name.size() + 2;
+        return true;
+    }
+
+    // A string without escapes. Values are short and mostly printable
+    // ASCII, checked in the same pass that looks for the closing quote;
+    // other text goes through the full UTF-8 check.
+    bool PlainString(std::string_view& text) {
+        if (!Take('"'))
+            return false;
+        const char* c = p_;
+        while (c < end_ && *c >= 0x20 && *c != '"' && *c != '\\')
+            ++c;
+        if (c < end_ && *c == '"') {
+            text = {p_, static_cast<std::size_t>(c - p_)};
+            p_ = c + 1;
+            return true;
+        }
+        --p_;
+        return QuotedText(text) && IsPlainJsonText(text);
+    }
 
     bool Word(std::string_view word) {
         if (static_cast<std::size_t>(end_ - p_) < word.size() ||
@@ -185,14 +211,19 @@ bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& id
         return false;
     std::bitset<kInputFieldCount + 1> seen;
     std::size_t next = 0;
+    const auto& names = KeyNames();
     scanner.SkipSpace();
     if (!scanner.Take('}')) {
         do {
             scanner.SkipSpace();
-            std::string_view key;
-            if (!scanner.QuotedText(key))
-                return false;
-            const std::size_t index = FindKey(key, next);
+            std::size_t index = next;
+            if (next >= names.size() || !scanner.TakeKey(names[next])) {
+                std::string_view key;
+                if (!scanner.QuotedText(key))
+                    return false;
+                index = FindKey(key, next);
+            }
+            next = index + 1;
             if (index >= seen.size() || seen[index])
                 return false;
             seen[index] = true;
