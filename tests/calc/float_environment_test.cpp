@@ -163,6 +163,45 @@ TEST_F(CallerEnvironment, AScopeComputesWithTheExtendedPrecisionAndRange) {
     ExpectCallerEnvironment();
 }
 
+// The x87 unit's own exception flags, apart from the SSE unit's.
+int X87Flags() {
+#if defined(TAVROLEN_X86_FLOAT_CONTROL)
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    return status & 0x3F;
+#else
+    return 0;
+#endif
+}
+
+// A caller with no flag raised on the x87 unit takes a shorter road through
+// the scope (only the control words are kept); it must end in the same place.
+TEST(CallerWithoutFlags, ARunGivesBackTheControlStateAndRaisesNoFlag) {
+    std::fenv_t original;
+    std::fegetenv(&original);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_UPWARD);
+    X86State x86;
+    x86.MakeUnusual();
+    BackendState backend;
+    backend.MakeUnusual();
+    const int flagsBefore = std::fetestexcept(kStandardFlags);  // the SSE unit's, if any
+    EXPECT_EQ(X87Flags(), 0);
+
+    const auto result = RunForm(FormValues{});
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.lines[10], "Общий вес блоков: 10242 кг");
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(std::fetestexcept(kStandardFlags), flagsBefore);
+    EXPECT_EQ(X87Flags(), 0);
+    x86.ExpectUnchanged();
+    backend.ExpectUnchanged();
+
+    backend.Restore();
+    x86.Restore();
+    std::fesetenv(&original);
+}
+
 TEST(CalcRunFlags, AFlagRaisedBeforeTheRunIsNotTakenForAnError) {
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
 #if defined(TAVROLEN_EXTENDED_MPFR)
