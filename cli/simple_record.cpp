@@ -24,6 +24,14 @@ const std::array<std::string_view, kInputFieldCount + 1>& KeyNames() {
     return names;
 }
 
+// Whether `c` is a printable ASCII byte. Through unsigned char: char is
+// signed on x86 but unsigned on aarch64, where a UTF-8 byte would otherwise
+// pass as plain.
+bool IsPrintableAscii(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x7F;
+}
+
 class Scanner {
   public:
     explicit Scanner(std::string_view line) : p_(line.data()), end_(line.data() + line.size()) {}
@@ -74,7 +82,7 @@ class Scanner {
         if (!Take('"'))
             return false;
         const char* c = p_;
-        while (c < end_ && *c >= 0x20 && *c != '"' && *c != '\\')
+        while (c < end_ && IsPrintableAscii(*c) && *c != '"' && *c != '\\')
             ++c;
         if (c < end_ && *c == '"') {
             text = {p_, static_cast<std::size_t>(c - p_)};
