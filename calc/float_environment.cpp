@@ -2,22 +2,6 @@
 
 namespace tavrolen {
 
-#if defined(TAVROLEN_X86_FLOAT_CONTROL)
-namespace {
-
-std::uint16_t ReadX87StatusWord() {
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=a"(status));
-    return status;
-}
-
-void ClearX87Flags() {
-    asm volatile("fnclex");
-}
-
-}  // namespace
-#endif
-
 FloatEnvironmentScope::FloatEnvironmentScope() {
 #if defined(TAVROLEN_X86_FLOAT_CONTROL)
     // Storing and loading the whole x87 environment are the slowest steps

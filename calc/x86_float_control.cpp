@@ -45,6 +45,16 @@ void WriteX87ControlWord(std::uint16_t cw) {
     asm volatile("fldcw %0" : : "m"(cw));
 }
 
+std::uint16_t ReadX87StatusWord() {
+    std::uint16_t status;
+    asm volatile("fnstsw %0" : "=a"(status));
+    return status;
+}
+
+void ClearX87Flags() {
+    asm volatile("fnclex");
+}
+
 X86FloatControl X86FloatControl::Save() {
     return {ReadX87ControlWord(), ReadMxcsr()};
 }

@@ -15,6 +15,8 @@ namespace tavrolen {
 
 std::uint16_t ReadX87ControlWord();
 void WriteX87ControlWord(std::uint16_t controlWord);
+std::uint16_t ReadX87StatusWord();
+void ClearX87Flags();
 
 // The x86 state a run changes, saved to be given back.
 struct X86FloatControl {

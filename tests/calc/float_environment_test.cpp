@@ -166,9 +166,7 @@ TEST_F(CallerEnvironment, AScopeComputesWithTheExtendedPrecisionAndRange) {
 // The x87 unit's own exception flags, apart from the SSE unit's.
 int X87Flags() {
 #if defined(TAVROLEN_X86_FLOAT_CONTROL)
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=a"(status));
-    return status & 0x3F;
+    return ReadX87StatusWord() & 0x3F;
 #else
     return 0;
 #endif
