@@ -6,10 +6,10 @@
 
 #include <QApplication>
 
-#include "ui/Unit_calc_block.h"
-#include "ui/app_icon.h"
-#include "ui/error_box.h"
-#include "ui/qt_translations.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/widgets/error_box.h"
+#include "ui/widgets/qt_translations.h"
+#include "ui/window/Unit_calc_block.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -18,7 +18,7 @@
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
-#include "ui/cups_print_system.h"
+#include "ui/print/cups_print_system.h"
 
 using tavrolen::test::FormFixture;
 using tavrolen::test::InkBounds;

@@ -12,7 +12,7 @@
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
-#include "ui/print_system.h"
+#include "ui/print/print_system.h"
 
 using tavrolen::Printer;
 using tavrolen::PrintError;

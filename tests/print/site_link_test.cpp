@@ -6,8 +6,8 @@
 #include <QUrl>
 
 #include "../ui/form_fixture.h"
-#include "ui/print_and_link.h"
-#include "ui/site_address.h"
+#include "ui/print/print_and_link.h"
+#include "ui/print/site_address.h"
 
 using tavrolen::BrowserLink;
 using tavrolen::SiteLink;

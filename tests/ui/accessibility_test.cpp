@@ -10,7 +10,7 @@
 #include <QSet>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::test::FocusedControl;
 using tavrolen::test::FocusOn;

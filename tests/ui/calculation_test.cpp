@@ -13,7 +13,7 @@
 
 #include "calc/form_values.h"
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountField;
 using tavrolen::FormValues;

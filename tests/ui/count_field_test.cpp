@@ -8,7 +8,7 @@
 #include <QStyleOptionSpinBox>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountSpinEdit;
 

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "ui/print_system.h"
+#include "ui/print/print_system.h"
 
 namespace tavrolen::test {
 

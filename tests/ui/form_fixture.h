@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/Unit_calc_block.h"
-#include "ui/qt_translations.h"
+#include "ui/widgets/qt_translations.h"
+#include "ui/window/Unit_calc_block.h"
 
 class QComboBox;
 

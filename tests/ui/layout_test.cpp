@@ -17,9 +17,9 @@
 #include <QTextLayout>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
-#include "ui/form_fonts.h"
-#include "ui/window_placement.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/form_fonts.h"
+#include "ui/window/window_placement.h"
 
 using tavrolen::test::FormFixture;
 

@@ -7,9 +7,9 @@
 #include <QSet>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
-#include "ui/list_box.h"
-#include "ui/presets.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/list_box.h"
+#include "ui/window/presets.h"
 
 using tavrolen::test::FormFixture;
 using tavrolen::test::PickEntry;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountSpinEdit;
 using tavrolen::test::FormFixture;

@@ -12,10 +12,10 @@
 #include <QToolTip>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
-#include "ui/hint_timing.h"
-#include "ui/site_address.h"
+#include "ui/print/site_address.h"
 #include "ui/version.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/hint_timing.h"
 
 using tavrolen::CountSpinEdit;
 using tavrolen::test::FormFixture;

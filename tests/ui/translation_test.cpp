@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::test::FormFixture;
 

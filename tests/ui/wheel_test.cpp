@@ -15,7 +15,7 @@
 #include <QWindow>
 
 #include "form_fixture.h"
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountSpinEdit;
 using tavrolen::test::FocusedControl;

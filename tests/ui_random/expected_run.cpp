@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui/count_spin_edit.h"
-#include "ui/error_box.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/error_box.h"
 #include "window_controls.h"
 
 namespace tavrolen::random_test {

@@ -34,9 +34,9 @@
 #include "expected_run.h"
 #include "random_texts.h"
 #include "state_rules.h"
-#include "ui/Unit_calc_block.h"
-#include "ui/count_spin_edit.h"
-#include "ui/error_box.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/error_box.h"
+#include "ui/window/Unit_calc_block.h"
 #include "user_actions.h"
 #include "window_controls.h"
 

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 
 #include "calc/form_values.h"
-#include "ui/count_spin_edit.h"
-#include "ui/section_modes.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/window/section_modes.h"
 
 namespace tavrolen::random_test {
 namespace {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 namespace tavrolen::random_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QTextEdit>
 
-#include "ui/count_spin_edit.h"
-#include "ui/section_modes.h"
+#include "ui/widgets/count_spin_edit.h"
+#include "ui/window/section_modes.h"
 
 namespace tavrolen::random_test {
 namespace {

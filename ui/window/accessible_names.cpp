@@ -1,4 +1,4 @@
-#include "ui/accessible_names.h"
+#include "ui/window/accessible_names.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

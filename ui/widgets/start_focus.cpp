@@ -1,4 +1,4 @@
-#include "ui/start_focus.h"
+#include "ui/widgets/start_focus.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/report_box.h"
+#include "ui/window/report_box.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

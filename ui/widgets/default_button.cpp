@@ -1,4 +1,4 @@
-#include "ui/default_button.h"
+#include "ui/widgets/default_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>

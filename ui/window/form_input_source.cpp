@@ -1,4 +1,4 @@
-#include "ui/form_input_source.h"
+#include "ui/window/form_input_source.h"
 
 #include "ui_Unit_calc_block.h"
 

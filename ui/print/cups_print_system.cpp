@@ -1,4 +1,4 @@
-#include "ui/cups_print_system.h"
+#include "ui/print/cups_print_system.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/count_spin_edit.h"
+#include "ui/widgets/count_spin_edit.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 // CUPS printer, because Qt discards the answer of the print service and a
 // refused job would look printed.
 
-#include "ui/print_system.h"
+#include "ui/print/print_system.h"
 
 namespace tavrolen {
 

@@ -1,4 +1,4 @@
-#include "ui/presets.h"
+#include "ui/window/presets.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "ui/hint_timing.h"
+#include "ui/widgets/hint_timing.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "ui/list_box.h"
+#include "ui/widgets/list_box.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "ui/hint_timing.h"
+#include "ui/widgets/hint_timing.h"
 
 namespace tavrolen {
 

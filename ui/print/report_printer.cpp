@@ -1,4 +1,4 @@
-#include "ui/report_printer.h"
+#include "ui/print/report_printer.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/clipped_rows.h"
+#include "ui/widgets/clipped_rows.h"
 
 #include <QEvent>
 #include <QGroupBox>

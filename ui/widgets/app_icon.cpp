@@ -1,4 +1,4 @@
-#include "ui/app_icon.h"
+#include "ui/widgets/app_icon.h"
 
 // The resource's initialiser has a global name, so it is called from here.
 static void InitIconResources() {

@@ -1,4 +1,4 @@
-#include "ui/form_fonts.h"
+#include "ui/widgets/form_fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

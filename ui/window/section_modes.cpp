@@ -1,4 +1,4 @@
-#include "ui/section_modes.h"
+#include "ui/window/section_modes.h"
 
 #include <QCoreApplication>
 #include <QLayout>

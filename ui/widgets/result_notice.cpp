@@ -1,4 +1,4 @@
-#include "ui/result_notice.h"
+#include "ui/widgets/result_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

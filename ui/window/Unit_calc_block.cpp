@@ -1,19 +1,22 @@
-#include "ui/Unit_calc_block.h"
+#include "ui/window/Unit_calc_block.h"
 
-#include "ui/accessible_names.h"
-#include "ui/app_icon.h"
-#include "ui/clipped_rows.h"
-#include "ui/default_button.h"
-#include "ui/form_fonts.h"
-#include "ui/form_input_source.h"
-#include "ui/hint_texts.h"
-#include "ui/hint_timing.h"
-#include "ui/presets.h"
-#include "ui/section_modes.h"
-#include "ui/site_address.h"
-#include "ui/start_focus.h"
+#include "ui/print/cups_print_system.h"
+#include "ui/print/print_and_link.h"
+#include "ui/print/report_printer.h"
+#include "ui/print/site_address.h"
 #include "ui/version.h"
-#include "ui/window_placement.h"
+#include "ui/widgets/app_icon.h"
+#include "ui/widgets/clipped_rows.h"
+#include "ui/widgets/default_button.h"
+#include "ui/widgets/form_fonts.h"
+#include "ui/widgets/hint_timing.h"
+#include "ui/widgets/start_focus.h"
+#include "ui/window/accessible_names.h"
+#include "ui/window/form_input_source.h"
+#include "ui/window/hint_texts.h"
+#include "ui/window/presets.h"
+#include "ui/window/section_modes.h"
+#include "ui/window/window_placement.h"
 #include "ui_Unit_calc_block.h"
 
 namespace tavrolen {
@@ -32,7 +35,10 @@ constexpr QSize kMinimumSize(760, 563);
 
 }  // namespace
 
-TFormCalc::TFormCalc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TFormCalc>()) {
+TFormCalc::TFormCalc(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TFormCalc>()),
+      printSystem_(std::make_unique<CupsPrintSystem>()) {
     ui->setupUi(this);
     report_ = std::make_unique<ReportBox>(*ui->RichEdit);
     notice_ = new ResultNotice(this);
@@ -99,6 +105,14 @@ TFormCalc::~TFormCalc() {
 
 void TFormCalc::SetErrorDisplay(ErrorDisplay display) {
     showError_ = std::move(display);
+}
+
+void TFormCalc::SetPrintSystem(std::unique_ptr<PrintSystem> system) {
+    printSystem_ = std::move(system);
+}
+
+void TFormCalc::SetUrlOpener(UrlOpener opener) {
+    openUrl_ = std::move(opener);
 }
 
 template <typename Sender, typename Signal>
@@ -224,6 +238,17 @@ void TFormCalc::CheckBox_FrontSClick(QObject*) {
 void TFormCalc::CheckBox_SClick(QObject*) {
     ApplyTotalAreaMode(ui->CheckBox_S->isChecked(), *ui->Edit_S,
                        {ui->Edit_b, ui->Edit_a, ui->Edit_h});
+}
+
+void TFormCalc::ButtonPrintClick(QObject*) {
+    PrintReport(*ui->RichEdit->document(), *printSystem_, QString::fromUtf8(kPrintJobTitle));
+}
+
+void TFormCalc::LabelSiteClick(QObject*) {
+    // Built anew on every click: the program keeps nothing between clicks.
+    if (const std::optional<QUrl> url = BrowserLink(SiteLink(SiteAddress, ReadVersionText()))) {
+        openUrl_(*url);
+    }
 }
 
 }  // namespace tavrolen

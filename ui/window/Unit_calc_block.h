@@ -17,11 +17,11 @@
 
 #include <QWidget>
 
-#include "ui/cups_print_system.h"
-#include "ui/error_box.h"
-#include "ui/report_box.h"
-#include "ui/result_notice.h"
-#include "ui/url_opener.h"
+#include "ui/print/print_system.h"
+#include "ui/widgets/error_box.h"
+#include "ui/widgets/result_notice.h"
+#include "ui/widgets/url_opener.h"
+#include "ui/window/report_box.h"
 
 namespace Ui {
 class TFormCalc;
@@ -75,7 +75,7 @@ class TFormCalc : public QWidget {
     std::unique_ptr<ReportBox> report_;
     ResultNotice* notice_ = nullptr;
     ErrorDisplay showError_ = ShowErrorBox;
-    std::unique_ptr<PrintSystem> printSystem_ = std::make_unique<CupsPrintSystem>();
+    std::unique_ptr<PrintSystem> printSystem_;  // the system's print service unless replaced
     UrlOpener openUrl_ = OpenInBrowser;
 };
 

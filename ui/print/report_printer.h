@@ -9,7 +9,7 @@
 #include <QPageLayout>
 #include <QString>
 
-#include "ui/print_system.h"
+#include "ui/print/print_system.h"
 
 class QTextDocument;
 
