@@ -12,7 +12,7 @@
 #include "ui/section_modes.h"
 #include "ui/site_address.h"
 #include "ui/start_focus.h"
-#include "ui/version.h"
+#include "ui/version/version.h"
 #include "ui/window_placement.h"
 #include "ui_Unit_calc_block.h"
 

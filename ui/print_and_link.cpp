@@ -7,7 +7,7 @@
 #include "ui/Unit_calc_block.h"
 #include "ui/report_printer.h"
 #include "ui/site_address.h"
-#include "ui/version.h"
+#include "ui/version/version.h"
 #include "ui_Unit_calc_block.h"
 
 namespace tavrolen {

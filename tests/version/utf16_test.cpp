@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/utf16.h"
+#include "ui/version/utf16.h"
 
 namespace tavrolen {
 namespace {
