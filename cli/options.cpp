@@ -10,6 +10,7 @@
 #include "cli/exit_codes.h"
 #include "cli/help_formatter.h"
 #include "cli/input_fields.h"
+#include "version_values.h"
 
 namespace tavrolen::cli {
 namespace {
@@ -195,7 +196,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         "и выводит отчет.",
         "tavrolen-calc");
     app.set_help_flag("-h,--help", "Показать эту справку и выйти")->group("Параметры");
-    app.set_version_flag("--version", TAVROLEN_VERSION, "Показать версию и выйти")
+    app.set_version_flag("--version", std::string(version_values::kFileVersionText),
+                         "Показать версию и выйти")
         ->group("Параметры");
     app.footer(Footer());
     app.formatter(std::make_shared<HelpFormatter>());
@@ -260,7 +262,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         } catch (const CLI::CallForHelp&) {
             return {std::nullopt, WriteOut(app.help(), out, err)};
         } catch (const CLI::CallForVersion&) {
-            return {std::nullopt, WriteOut(std::string(TAVROLEN_VERSION) + "\n", out, err)};
+            return {std::nullopt,
+                    WriteOut(std::string(version_values::kFileVersionText) + "\n", out, err)};
         } catch (const CLI::ParseError& e) {
             usageError = UsageMessage(e, app, args, flagOptions);
         }

@@ -35,7 +35,7 @@ class SiteLinkTest : public QObject {
         QTest::mouseClick(label, Qt::LeftButton);
         QTest::mouseClick(label, Qt::LeftButton);
 
-        // This test program carries the release's version record.
+        // Every program with the window carries the release's version record.
         const QString expected =
             Text(tavrolen::SiteAddress) + QLatin1String(kQuery) + QStringLiteral("1.0.0.1");
         QCOMPARE(fixture_->openedUrls(), QStringList({expected, expected}));

@@ -13,7 +13,7 @@
 
 #include "form_fixture.h"
 #include "ui/print/site_address.h"
-#include "ui/version.h"
+#include "ui/version/version.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/hint_timing.h"
 
@@ -154,7 +154,7 @@ class StartStateTest : public QObject {
     }
 
     void CaptionCarriesVersion() {
-        // This test program carries the release's version record, as Tavrolen does.
+        // Every program with the window carries the release's version record.
         QCOMPARE(QString::fromStdString(tavrolen::ReadVersionText()), QStringLiteral("1.0.0.1"));
         QCOMPARE(fixture_->form().windowTitle(),
                  QStringLiteral("Калькулятор керамзитобетонных блоков. Версия 1.0.0.1"));

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "record_samples.h"
-#include "ui/version.h"
-#include "ui/version_query.h"
+#include "ui/version/version.h"
+#include "ui/version/version_query.h"
 
 namespace tavrolen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/version_record.h"
+#include "ui/version/version_record.h"
 
 namespace tavrolen::testing {
 

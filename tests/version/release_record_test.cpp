@@ -1,26 +1,15 @@
-// The version record of this release, as tavrolen_add_version_record links it
-// into an executable (print_version_text here, the window's program alike).
+// The version record of this release, as it is linked into every program
+// that shows its version.
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
-
-#include "ui/elf_section.h"
-#include "ui/version.h"
-#include "ui/version_query.h"
+#include "ui/version/release_record.h"
+#include "ui/version/version.h"
+#include "ui/version/version_query.h"
+#include "ui/version/version_record.h"
 
 namespace tavrolen {
 namespace {
-
-const std::string kProbe = TAVROLEN_VERSION_PROBE;  // path of print_version_text
-
-std::vector<std::uint8_t> ProbeRecord() {
-    auto record = ReadElfSectionFromFile(kProbe, kVersionSectionName, 0xFFFF);
-    EXPECT_TRUE(record);
-    return record.value_or(std::vector<std::uint8_t>{});
-}
 
 std::uint32_t Dword(std::span<const std::uint8_t> bytes, std::size_t index) {
     const std::size_t at = 4 * index;
@@ -29,25 +18,33 @@ std::uint32_t Dword(std::span<const std::uint8_t> bytes, std::size_t index) {
 }
 
 TEST(ReleaseRecord, TheProgramReadsItsOwnVersion) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(kProbe.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
-    std::array<char, 64> line{};
-    ASSERT_NE(fgets(line.data(), line.size(), pipe.get()), nullptr);
-    EXPECT_STREQ(line.data(), "1.0.0.1\n");
+    EXPECT_EQ(ReadVersionText(), "1.0.0.1");
 }
 
-TEST(ReleaseRecord, TheExecutableFileGivesTheFileVersion) {
-    EXPECT_EQ(ReadVersionTextFromFile(kProbe), "1.0.0.1");
-}
-
-TEST(ReleaseRecord, AnExecutableWithoutTheRecordGivesTheEmptyText) {
-    // This test program is linked without a version record.
-    EXPECT_EQ(ReadVersionText(), "");
-    EXPECT_EQ(ReadVersionTextFromFile("/proc/self/exe"), "");
+// The compiler builds the record with the same code that tests build their
+// records with at run time: both must give the same bytes.
+TEST(ReleaseRecord, IsTheRecordTheBuilderWritesAtRunTime) {
+    FixedFileInfo fixed;
+    fixed.file_version = fixed.product_version = {1, 0, 0, 1};
+    const StringTable table{"041904E3",
+                            {{"CompanyName", "Tavrolen"},
+                             {"FileDescription", ""},
+                             {"FileVersion", "1.0.0.1"},
+                             {"InternalName", ""},
+                             {"LegalCopyright", ""},
+                             {"LegalTrademarks", ""},
+                             {"OriginalFilename", ""},
+                             {"ProductName", ""},
+                             {"ProductVersion", "1.0.0.0"},
+                             {"Comments", ""}}};
+    const std::vector<std::uint8_t> expected =
+        SerializeVersionBlock(MakeVersionInfo(fixed, {{0x0419, 1251}}, {table}));
+    const std::span<const std::uint8_t> record = ReleaseVersionRecord();
+    EXPECT_EQ(std::vector(record.begin(), record.end()), expected);
 }
 
 TEST(ReleaseRecord, FixedPartHoldsVersionOneZeroZeroOne) {
-    const std::vector<std::uint8_t> record = ProbeRecord();
+    const std::span<const std::uint8_t> record = ReleaseVersionRecord();
     const auto fixed = QueryVersionValue(record, "\\");
     ASSERT_TRUE(fixed);
     ASSERT_EQ(fixed->bytes.size(), 52u);
@@ -62,7 +59,7 @@ TEST(ReleaseRecord, FixedPartHoldsVersionOneZeroZeroOne) {
 }
 
 TEST(ReleaseRecord, TranslationIsRussianInCodePage1251) {
-    const std::vector<std::uint8_t> record = ProbeRecord();
+    const std::span<const std::uint8_t> record = ReleaseVersionRecord();
     const auto translation = QueryVersionValue(record, "\\VarFileInfo\\Translation");
     ASSERT_TRUE(translation);
     EXPECT_EQ(std::vector(translation->bytes.begin(), translation->bytes.end()),
@@ -70,7 +67,7 @@ TEST(ReleaseRecord, TranslationIsRussianInCodePage1251) {
 }
 
 TEST(ReleaseRecord, StringTableHoldsTheReleaseStrings) {
-    const std::vector<std::uint8_t> record = ProbeRecord();
+    const std::span<const std::uint8_t> record = ReleaseVersionRecord();
     const struct {
         const char* name;
         const char* value;

@@ -1,8 +1,8 @@
-// The examples of ui/utf16.h.
+// The examples of ui/version/utf16.h.
 
 #include <gtest/gtest.h>
 
-#include "ui/utf16.h"
+#include "ui/version/utf16.h"
 
 namespace tavrolen {
 namespace {
@@ -14,6 +14,14 @@ TEST(Utf16, ConvertsBothWays) {
     EXPECT_EQ(Utf16ToUtf8(u"Калькулятор"), "Калькулятор");
     EXPECT_EQ(Utf16ToUtf8(u"\U0001F9F1"), "\U0001F9F1");  // a surrogate pair
     EXPECT_EQ(Utf8ToUtf16("\U0001F9F1"), u"\U0001F9F1");
+}
+
+// The program's record is encoded by the compiler: a Cyrillic maker's name
+// must come out the same there.
+TEST(Utf16, ConvertsAtCompileTime) {
+    static_assert(Utf8ToUtf16("Тавролен") == u"Тавролен");
+    static_assert(Utf16ToUtf8(u"Калькулятор") == "Калькулятор");
+    static_assert(Utf8ToUtf16("\xFF") == u"\uFFFD");
 }
 
 TEST(Utf16, MalformedInputBecomesTheReplacementCharacter) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "record_samples.h"
-#include "ui/version_query.h"
+#include "ui/version/version_query.h"
 
 namespace tavrolen {
 namespace {

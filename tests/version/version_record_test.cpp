@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "ui/version_record.h"
+#include "ui/version/version_record.h"
 
 namespace tavrolen {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "record_samples.h"
-#include "ui/version.h"
+#include "ui/version/version.h"
 
 namespace tavrolen {
 namespace {

@@ -4,7 +4,7 @@
 #include "ui/print/print_and_link.h"
 #include "ui/print/report_printer.h"
 #include "ui/print/site_address.h"
-#include "ui/version.h"
+#include "ui/version/version.h"
 #include "ui/widgets/app_icon.h"
 #include "ui/widgets/clipped_rows.h"
 #include "ui/widgets/default_button.h"

@@ -1,18 +1,12 @@
-#include "ui/version.h"
+#include "ui/version/version.h"
 
 #include <optional>
 
-#include "ui/elf_section.h"
-#include "ui/version_query.h"
-#include "ui/version_record.h"
+#include "ui/version/release_record.h"
+#include "ui/version/version_query.h"
+#include "ui/version/version_record.h"
 
 namespace tavrolen {
-namespace {
-
-// Block lengths are 16-bit, so no record is longer than this.
-constexpr std::size_t kMaxRecordSize = 0xFFFF;
-
-}  // namespace
 
 std::string VersionTextFromRecord(std::span<const std::uint8_t> record) {
     const std::optional<VersionValue> translation =
@@ -36,18 +30,8 @@ std::string VersionTextFromRecord(std::span<const std::uint8_t> record) {
     return text;
 }
 
-std::string ReadVersionTextFromFile(const std::string& path) {
-    const auto record = ReadElfSectionFromFile(path, kVersionSectionName, kMaxRecordSize);
-    return record ? VersionTextFromRecord(*record) : "";
-}
-
 std::string ReadVersionText() {
-#if defined(__linux__)
-    // The link to our own file stays valid even if the file was moved or replaced.
-    return ReadVersionTextFromFile("/proc/self/exe");
-#else
-    return "";
-#endif
+    return VersionTextFromRecord(ReleaseVersionRecord());
 }
 
 }  // namespace tavrolen

@@ -1,9 +1,9 @@
-#include "ui/version_query.h"
+#include "ui/version/version_query.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/utf16.h"
+#include "ui/version/utf16.h"
 
 namespace tavrolen {
 namespace {

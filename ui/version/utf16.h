@@ -1,14 +1,19 @@
-#include "ui/utf16.h"
+#pragma once
+
+// Conversion between our narrow text (UTF-8) and the UTF-16 of version records.
+// Both run at compile time too: the program's own record is built that way.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tavrolen {
-namespace {
+namespace utf16_detail {
 
-constexpr char32_t kReplacement = 0xFFFD;
+inline constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t c) {
+constexpr void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -26,7 +31,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-void AppendUtf16(std::u16string& out, char32_t c) {
+constexpr void AppendUtf16(std::u16string& out, char32_t c) {
     if (c < 0x10000) {
         out += static_cast<char16_t>(c);
     } else {
@@ -38,7 +43,7 @@ void AppendUtf16(std::u16string& out, char32_t c) {
 
 // Decodes one UTF-8 sequence at `i` and moves past it; overlong forms,
 // surrogates and values above U+10FFFF are rejected as malformed.
-char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
+constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<std::uint8_t>(text[i++]);
     if (lead < 0x80) {
         return lead;
@@ -67,17 +72,22 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     return c;
 }
 
-}  // namespace
+}  // namespace utf16_detail
 
-std::u16string Utf8ToUtf16(std::string_view text) {
+// Malformed UTF-8 becomes U+FFFD.
+//   "Tavrolen" -> u"Tavrolen"    "Тавролен" -> u"Тавролен"    "\xFF" -> u"\uFFFD"
+constexpr std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     for (std::size_t i = 0; i < text.size();) {
-        AppendUtf16(out, DecodeUtf8(text, i));
+        utf16_detail::AppendUtf16(out, utf16_detail::DecodeUtf8(text, i));
     }
     return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+// An unpaired surrogate becomes U+FFFD.
+//   u"1.0.0.1" -> "1.0.0.1"    u"\xD800" -> "\uFFFD" in UTF-8
+constexpr std::string Utf16ToUtf8(std::u16string_view text) {
+    using utf16_detail::AppendUtf8;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
@@ -86,7 +96,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
             AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
+            AppendUtf8(out, utf16_detail::kReplacement);
         } else {
             AppendUtf8(out, unit);
         }
