@@ -10,15 +10,13 @@ find_package(nlohmann_json REQUIRED)
 
 get_target_property(tavrolen_cli_dir tavrolen_cli_lib SOURCE_DIR)
 get_target_property(tavrolen_cli_sources tavrolen_cli_lib SOURCES)
-get_target_property(tavrolen_cli_definitions tavrolen_cli_lib COMPILE_DEFINITIONS)
 list(TRANSFORM tavrolen_cli_sources PREPEND "${tavrolen_cli_dir}/")
 
 add_library(tavrolen_cli_lib_mpfr STATIC ${tavrolen_cli_sources})
 target_link_libraries(tavrolen_cli_lib_mpfr
   PUBLIC tavrolen_calc_mpfr
-  PRIVATE CLI11::CLI11 nlohmann_json::nlohmann_json
+  PRIVATE CLI11::CLI11 nlohmann_json::nlohmann_json tavrolen_version_values
 )
-target_compile_definitions(tavrolen_cli_lib_mpfr PRIVATE ${tavrolen_cli_definitions})
 
 add_executable(tavrolen-calc-mpfr ${tavrolen_cli_dir}/main.cpp)
 target_link_libraries(tavrolen-calc-mpfr PRIVATE tavrolen_cli_lib_mpfr)
