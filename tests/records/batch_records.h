@@ -10,12 +10,12 @@
 //               of both signs, infinities, NaN, subnormals, numbers beyond a
 //               double's range, random doubles of any size. Two backends of
 //               the core must answer them byte for byte alike.
-//   Rough       records with a random choice of keys and texts that mix plain
-//               decimals, exponents small and very wide, signs, units, junk
-//               and empty texts, odd counts; and now and then a line that is
-//               no record at all (bad JSON, an unknown or repeated key, a
-//               wrong type, a NUL or 0x1A byte, bad UTF-8, a blank line) or
-//               a record ending in CRLF.
+//   Rough       records with a random choice of keys (now and then an id)
+//               and texts that mix plain decimals, exponents small and very
+//               wide, signs, units, junk and empty texts, odd counts; and now
+//               and then a line that is no record at all (bad JSON, an
+//               unknown or repeated key, a wrong type, a NUL or 0x1A byte,
+//               bad UTF-8, a blank line) or a record ending in CRLF.
 // The same kind and seed give the same bytes on every run and platform.
 
 #include <cstddef>
