@@ -10,11 +10,11 @@
 #include <sys/resource.h>
 #endif
 
-#include "batch_records.h"
 #include "calc/form_values.h"
 #include "cli/batch.h"
 #include "cli/batch_record.h"
 #include "cli/byte_streams.h"
+#include "tests/records/batch_records.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ class CountingSink final : public tavrolen::cli::ByteSink {
 // 60 MB of generated input included; bench/compare-batch measures the real
 // executable's own.
 void BM_Batch100k(benchmark::State& state) {
-    static const std::string records = tavrolen::bench::GenerateBatchRecords(kRecords);
+    static const std::string records =
+        tavrolen::records::GenerateBatchRecords(tavrolen::records::RecordKind::Typed, kRecords);
     std::size_t outputBytes = 0, failedRuns = 0;
     for (auto _ : state) {
         tavrolen::cli::MemorySource in(records);

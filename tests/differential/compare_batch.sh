@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Feeds the same generated records to two builds of tavrolen-calc --batch and
 # fails unless their outputs and exit statuses are byte for byte the same.
-#   compare_batch.sh <generator> <count> <seed> <reference tool> <tool> [emulator...]
+#   compare_batch.sh <records tool> <kind> <count> <seed> <reference tool> <tool> [emulator...]
+# The records tool is tavrolen_batch_records (tests/records); <kind> is one of
+# its --kind values.
 # The emulator, if given, runs the second tool (e.g. qemu-aarch64-static -L ...).
 set -euo pipefail
-generator=$1 count=$2 seed=$3 reference=$4 tool=$5
-shift 5
+records_tool=$1 kind=$2 count=$3 seed=$4 reference=$5 tool=$6
+shift 6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$generator" "$count" "$seed" >"$work/records"
+"$records_tool" --kind "$kind" --count "$count" --seed "$seed" >"$work/records"
 status_a=0 status_b=0
 "$reference" --batch <"$work/records" >"$work/reference.out" || status_a=$?
 "$@" "$tool" --batch <"$work/records" >"$work/tool.out" || status_b=$?
