@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "run_helpers.h"
+#include "tests/common/core_run.h"
 #include "tests/common/expected_reports.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen {
 namespace {
 
+using test::LineWithLabel;
 using test::RunForm;
 using test::With;
 
-// The worked example: a 7 x 8 m building with 3 m walls, two gables 8 m wide
+// A house with every kind of opening: a 7 x 8 m building with 3 m walls, two gables 8 m wide
 // and 2,5 m high, five 1.90 x 1.15 m windows and two 2 x 0.8 m doors.
-FormValues WorkedExample() {
+FormValues GablesWindowsAndDoors() {
     FormValues v = With({{TextField::GableWidth, "8"},
                          {TextField::GableHeight, "2,5"},
                          {TextField::WindowHeight, "1.90"},
@@ -28,25 +30,27 @@ std::vector<std::string> FirstLines(const std::vector<std::string>& lines, std::
     return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size()))};
 }
 
-TEST(CalcRunEnvelope, WorkedExample) {
-    const auto result = RunForm(WorkedExample());
+TEST(CalcRunEnvelope, GablesWindowsAndDoors) {
+    const auto result = RunForm(GablesWindowsAndDoors());
     ASSERT_FALSE(result.error);
-    const std::vector<std::string>& expected = test::kWorkedExampleEnvelope;
+    const std::vector<std::string>& expected = test::kGablesWindowsAndDoorsEnvelope;
     EXPECT_EQ(FirstLines(result.lines, expected.size()), expected);
-    EXPECT_EQ(result.lines[17], "Размер блока: 0.39х0.19х0.188 м");
+    EXPECT_EQ(LineWithLabel(result.lines, "Размер блока"), "Размер блока: 0.39х0.19х0.188 м");
 }
 
-TEST(CalcRunEnvelope, WorkedExampleWithATotalWallArea) {
-    FormValues v = WorkedExample();
+TEST(CalcRunEnvelope, GablesWindowsAndDoorsWithATotalWallArea) {
+    FormValues v = GablesWindowsAndDoors();
     v.flag(SwitchField::UseTotalWallArea) = true;
     v.text(TextField::TotalWallArea) = "120";
     const auto result = RunForm(v);
     ASSERT_FALSE(result.error);
-    EXPECT_EQ(result.lines[0], "Периметр ограждающих конструкций: 0 м");
-    EXPECT_EQ(result.lines[1], "Площадь стен: 0 м2");
+    EXPECT_EQ(LineWithLabel(result.lines, "Периметр ограждающих конструкций"),
+              "Периметр ограждающих конструкций: 0 м");
+    EXPECT_EQ(LineWithLabel(result.lines, "Площадь стен"), "Площадь стен: 0 м2");
     // Gables are still listed but not added: 120 - 10.925 - 3.2.
-    EXPECT_EQ(result.lines[5], "Общая площадь фронтонов: 20 м2");
-    EXPECT_EQ(result.lines[15], "Общая площадь стен: 105.88 м2");
+    EXPECT_EQ(LineWithLabel(result.lines, "Общая площадь фронтонов"),
+              "Общая площадь фронтонов: 20 м2");
+    EXPECT_EQ(LineWithLabel(result.lines, "Общая площадь стен"), "Общая площадь стен: 105.88 м2");
     // Courses, mesh, height and load see a zero perimeter and wall height.
     const std::vector<std::string> tail(result.lines.end() - 6, result.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{

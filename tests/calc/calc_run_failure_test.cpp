@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "run_helpers.h"
+#include "tests/common/core_run.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen {
 namespace {
 
+using test::LineWithLabel;
 using test::RunForm;
 
 constexpr const char* kInvalid = "Invalid floating point operation";
@@ -220,7 +222,8 @@ TEST(CalcRunFailure, ANumberTooLargeForAnInt64MeshPositionIsStillDefined) {
     v.meshIntervalIndex = std::numeric_limits<std::int32_t>::max();
     const auto result = RunForm(v);
     EXPECT_FALSE(result.error);
-    EXPECT_EQ(result.lines[23], "Количество кладочной сетки: 0 м");
+    EXPECT_EQ(LineWithLabel(result.lines, "Количество кладочной сетки"),
+              "Количество кладочной сетки: 0 м");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "run_helpers.h"
+#include "tests/common/core_run.h"
 #include "tests/common/expected_reports.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen {
 namespace {
 
+using test::LineWithLabel;
 using test::RunForm;
 using test::With;
 
@@ -16,7 +18,8 @@ std::vector<std::string> QuantityLines(const FormValues& values) {
     return {result.lines.begin() + 5, result.lines.end()};
 }
 
-FormValues ColumnC() {
+// A small brick-sized block with a price.
+FormValues SmallPricedBlock() {
     return With({{TextField::BlockLength, "250"},
                  {TextField::BlockWidth, "120"},
                  {TextField::BlockHeight, "65"},
@@ -24,13 +27,13 @@ FormValues ColumnC() {
                  {TextField::BlockPrice, "10"}});
 }
 
-TEST(CalcRunQuantities, ColumnAIsTheStartForm) {
+TEST(CalcRunQuantities, TheStartValues) {
     const std::vector<std::string> quantities(test::kStartReport.begin() + 5,
                                               test::kStartReport.end());
     EXPECT_EQ(QuantityLines(FormValues{}), quantities);
 }
 
-TEST(CalcRunQuantities, ColumnBIsTwoAndAHalfBlocksThick) {
+TEST(CalcRunQuantities, WallsTwoAndAHalfBlocksThick) {
     FormValues v;
     v.text(TextField::WallThicknessBlocks) = "2,5";
     EXPECT_EQ(QuantityLines(v),
@@ -58,8 +61,8 @@ TEST(CalcRunQuantities, ColumnBIsTwoAndAHalfBlocksThick) {
                                         ""}));
 }
 
-TEST(CalcRunQuantities, ColumnCIsASmallPricedBlock) {
-    EXPECT_EQ(QuantityLines(ColumnC()),
+TEST(CalcRunQuantities, ASmallPricedBlock) {
+    EXPECT_EQ(QuantityLines(SmallPricedBlock()),
               (std::vector<std::string>{"Размер блока: 0.25х0.12х0.065 м",
                                         "Толщина стен: 0.5 бл.",
                                         "Толщина раствора в кладке: 0.01 м",
@@ -84,22 +87,19 @@ TEST(CalcRunQuantities, ColumnCIsASmallPricedBlock) {
                                         ""}));
 }
 
-// Line 19 of the quantities is the mesh line, line 16 the wall thickness.
-constexpr std::size_t kWallThicknessLine = 16;
-constexpr std::size_t kMeshLine = 18;
-
 TEST(CalcRunCourses, EachMeshPosition) {
-    const char* column_c[] = {"1200", "600", "400", "300", "240", "200"};
-    const char* column_a[] = {"454.55", "227.27", "151.52", "113.64", "90.91", "75.76"};
+    const char* smallBlock[] = {"1200", "600", "400", "300", "240", "200"};
+    const char* startBlock[] = {"454.55", "227.27", "151.52", "113.64", "90.91", "75.76"};
     for (int position = 0; position < 6; ++position) {
-        FormValues c = ColumnC();
-        c.meshIntervalIndex = position;
-        EXPECT_EQ(QuantityLines(c)[kMeshLine],
-                  std::string("Количество кладочной сетки: ") + column_c[position] + " м");
-        FormValues a;
-        a.meshIntervalIndex = position;
-        EXPECT_EQ(QuantityLines(a)[kMeshLine],
-                  std::string("Количество кладочной сетки: ") + column_a[position] + " м");
+        SCOPED_TRACE(position);
+        FormValues small = SmallPricedBlock();
+        small.meshIntervalIndex = position;
+        EXPECT_EQ(LineWithLabel(QuantityLines(small), "Количество кладочной сетки"),
+                  std::string("Количество кладочной сетки: ") + smallBlock[position] + " м");
+        FormValues start;
+        start.meshIntervalIndex = position;
+        EXPECT_EQ(LineWithLabel(QuantityLines(start), "Количество кладочной сетки"),
+                  std::string("Количество кладочной сетки: ") + startBlock[position] + " м");
     }
 }
 
@@ -107,9 +107,9 @@ TEST(CalcRunCourses, WallThicknessForEachListItem) {
     const std::pair<const char*, const char*> rows[] = {
         {"0,5", "120"}, {"1", "250"}, {"1,5", "380"}, {"2", "510"}, {"2,5", "640"}};
     for (const auto& [blocks, millimetres] : rows) {
-        FormValues v = ColumnC();
+        FormValues v = SmallPricedBlock();
         v.text(TextField::WallThicknessBlocks) = blocks;
-        EXPECT_EQ(QuantityLines(v)[kWallThicknessLine],
+        EXPECT_EQ(LineWithLabel(QuantityLines(v), "Толщина стены"),
                   std::string("Толщина стены: ") + millimetres + " мм")
             << blocks;
     }
@@ -119,7 +119,9 @@ TEST(CalcRunCourses, OptimalHeightFollowsTheWallNotTheBlocks) {
     for (const char* height : {"65", "80", "188", "300"}) {
         FormValues v;
         v.text(TextField::BlockHeight) = height;
-        EXPECT_EQ(QuantityLines(v)[19], "Оптимальная высота стен: 3000 мм") << height;
+        EXPECT_EQ(LineWithLabel(QuantityLines(v), "Оптимальная высота стен"),
+                  "Оптимальная высота стен: 3000 мм")
+            << height;
     }
 }
 
@@ -128,21 +130,23 @@ TEST(CalcRunQuantities, NegativeNetAreaIsCarriedThrough) {
     v.count(CountField::WindowCount) = "10";  // net -30 m²
     const auto result = RunForm(v);
     ASSERT_FALSE(result.error);
-    const std::vector<std::string> lines(result.lines.begin() + 9, result.lines.end());
-    EXPECT_EQ(lines[4], "Общее количество блоков: -379 шт");  // -379.27 rounds to -379
-    EXPECT_EQ(lines[7], "Количество блоков в 1 м3: 72 шт");
-    EXPECT_EQ(lines[8], "Вес 1 м3 блоков: 648 кг");
-    EXPECT_EQ(lines[14], "Общий вес: -4201.814 кг");
-    EXPECT_EQ(lines[20], "Нагрузка на фундамент от стен: -0.074 кг/см2");
+    const auto& lines = result.lines;
+    EXPECT_EQ(LineWithLabel(lines, "Общее количество блоков"),
+              "Общее количество блоков: -379 шт");  // -379.27 rounds to -379
+    EXPECT_EQ(LineWithLabel(lines, "Количество блоков в 1 м3"), "Количество блоков в 1 м3: 72 шт");
+    EXPECT_EQ(LineWithLabel(lines, "Вес 1 м3 блоков"), "Вес 1 м3 блоков: 648 кг");
+    EXPECT_EQ(LineWithLabel(lines, "Общий вес"), "Общий вес: -4201.814 кг");
+    EXPECT_EQ(LineWithLabel(lines, "Нагрузка на фундамент от стен"),
+              "Нагрузка на фундамент от стен: -0.074 кг/см2");
 }
 
 TEST(CalcRunQuantities, ZeroNetAreaGivesZeroQuantities) {
     FormValues v;
     v.text(TextField::WallHeight) = "0";
     const auto lines = QuantityLines(v);
-    EXPECT_EQ(lines[4], "Общее количество блоков: 0 шт");
-    EXPECT_EQ(lines[7], "Количество блоков в 1 м3: 72 шт");
-    EXPECT_EQ(lines[14], "Общий вес: 0 кг");
+    EXPECT_EQ(LineWithLabel(lines, "Общее количество блоков"), "Общее количество блоков: 0 шт");
+    EXPECT_EQ(LineWithLabel(lines, "Количество блоков в 1 м3"), "Количество блоков в 1 м3: 72 шт");
+    EXPECT_EQ(LineWithLabel(lines, "Общий вес"), "Общий вес: 0 кг");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run_helpers.h"
+#include "tests/common/core_run.h"
 
 // Formulas in which two operations can fail with different errors. The run
 // must report the one that comes first in the written order of the formula,

@@ -12,62 +12,81 @@
 #include "calc/float_environment.h"
 #include "calc/numbers.h"
 #include "calc/x86_float_control.h"
-#include "run_helpers.h"
+#include "tests/common/core_run.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen {
 namespace {
 
+using test::LineWithLabel;
 using test::RunForm;
 
 // The part of the caller's state that belongs to the processor or to the
 // backend: unusual values to set, and a check that they are still there.
 #if defined(TAVROLEN_X86_FLOAT_CONTROL)
 // Double precision on the x87 unit, as some platforms start; the SSE unit
-// rounds toward zero and has flags of its own, denormal included.
-struct X86State {
-    std::uint16_t saved = 0;
-    std::uint16_t unusual = 0;
-    unsigned int savedMxcsr = 0;
-    unsigned int unusualMxcsr = 0;
-    void MakeUnusual() {
-        saved = ReadX87ControlWord();
-        WriteX87ControlWord(static_cast<std::uint16_t>((saved & ~0x0300) | 0x0200));
-        unusual = ReadX87ControlWord();
+// rounds toward zero and has flags of its own, denormal included. What was
+// there before comes back when the object goes, however the test ends.
+class X86State {
+  public:
+    X86State() : saved_(ReadX87ControlWord()) {
 #if defined(__SSE__)
-        savedMxcsr = _mm_getcsr();
+        savedMxcsr_ = _mm_getcsr();
+#endif
+    }
+    ~X86State() {
+        WriteX87ControlWord(saved_);
+#if defined(__SSE__)
+        _mm_setcsr(savedMxcsr_);
+#endif
+    }
+    X86State(const X86State&) = delete;
+    X86State& operator=(const X86State&) = delete;
+
+    void MakeUnusual() {
+        WriteX87ControlWord(static_cast<std::uint16_t>((ReadX87ControlWord() & ~0x0300) | 0x0200));
+        unusual_ = ReadX87ControlWord();
+#if defined(__SSE__)
         _MM_SET_ROUNDING_MODE(_MM_ROUND_TOWARD_ZERO);
         _mm_setcsr(_mm_getcsr() | _MM_EXCEPT_INEXACT | _MM_EXCEPT_DENORM);
-        unusualMxcsr = _mm_getcsr();
+        unusualMxcsr_ = _mm_getcsr();
 #endif
     }
     void ExpectUnchanged() const {
-        EXPECT_EQ(ReadX87ControlWord(), unusual);
+        EXPECT_EQ(ReadX87ControlWord(), unusual_);
 #if defined(__SSE__)
-        EXPECT_EQ(_mm_getcsr(), unusualMxcsr)
-            << std::hex << "MXCSR after the run, expected " << unusualMxcsr;
+        EXPECT_EQ(_mm_getcsr(), unusualMxcsr_)
+            << std::hex << "MXCSR after the run, expected " << unusualMxcsr_;
 #endif
     }
-    void Restore() const {
-        WriteX87ControlWord(saved);
-#if defined(__SSE__)
-        _mm_setcsr(savedMxcsr);
-#endif
-    }
+
+  private:
+    std::uint16_t saved_ = 0;
+    std::uint16_t unusual_ = 0;
+    unsigned int savedMxcsr_ = 0;
+    unsigned int unusualMxcsr_ = 0;
 };
 #else
 struct X86State {
     void MakeUnusual() {}
     void ExpectUnchanged() const {}
-    void Restore() const {}
 };
 #endif
 
 #if defined(TAVROLEN_EXTENDED_MPFR)
-// A narrow exponent range and raised flags, as another MPFR user may leave.
-struct BackendState {
-    mpfr_exp_t savedMin = mpfr_get_emin();
-    mpfr_exp_t savedMax = mpfr_get_emax();
-    mpfr_flags_t savedFlags = mpfr_flags_save();
+// A narrow exponent range and raised flags, as another MPFR user may leave;
+// put back as they were when the object goes.
+class BackendState {
+  public:
+    BackendState() = default;
+    ~BackendState() {
+        mpfr_set_emin(savedMin_);
+        mpfr_set_emax(savedMax_);
+        mpfr_flags_restore(savedFlags_, MPFR_FLAGS_ALL);
+    }
+    BackendState(const BackendState&) = delete;
+    BackendState& operator=(const BackendState&) = delete;
+
     void MakeUnusual() {
         mpfr_set_emin(-1073);
         mpfr_set_emax(1024);
@@ -79,40 +98,60 @@ struct BackendState {
         EXPECT_EQ(mpfr_get_emax(), 1024);
         EXPECT_EQ(mpfr_flags_save(), MPFR_FLAGS_INEXACT | MPFR_FLAGS_UNDERFLOW);
     }
-    void Restore() const {
-        mpfr_set_emin(savedMin);
-        mpfr_set_emax(savedMax);
-        mpfr_flags_restore(savedFlags, MPFR_FLAGS_ALL);
-    }
+
+  private:
+    mpfr_exp_t savedMin_ = mpfr_get_emin();
+    mpfr_exp_t savedMax_ = mpfr_get_emax();
+    mpfr_flags_t savedFlags_ = mpfr_flags_save();
 };
 #else
 struct BackendState {
     void MakeUnusual() {}
     void ExpectUnchanged() const {}
-    void Restore() const {}
 };
 #endif
+
+// The C library's floating-point environment (rounding, flags), put back as
+// it was when the guard goes: an assertion that ends a test early leaves
+// nothing behind for the next one.
+class FloatEnvironmentGuard {
+  public:
+    FloatEnvironmentGuard() { std::fegetenv(&saved_); }
+    ~FloatEnvironmentGuard() { std::fesetenv(&saved_); }
+    FloatEnvironmentGuard(const FloatEnvironmentGuard&) = delete;
+    FloatEnvironmentGuard& operator=(const FloatEnvironmentGuard&) = delete;
+
+  private:
+    std::fenv_t saved_;
+};
+
+// The process's locale, put back as it was when the guard goes.
+class LocaleGuard {
+  public:
+    LocaleGuard() : saved_(std::setlocale(LC_ALL, nullptr)) {}
+    ~LocaleGuard() { std::setlocale(LC_ALL, saved_.c_str()); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+  private:
+    std::string saved_;  // a copy: the library may reuse the buffer it returned
+};
 
 // The five flags every C library has; some also count a denormal-operand flag
 // in FE_ALL_EXCEPT, which the SSE state above raises on purpose.
 constexpr int kStandardFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
 
 // A caller with an unusual environment: rounding upward, flags already
-// raised, and the processor's and the backend's own state changed too.
+// raised, and the processor's and the backend's own state changed too. The
+// members put everything back in reverse order, the C environment last.
 class CallerEnvironment : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::fegetenv(&original_);
         std::fesetround(FE_UPWARD);
         std::feclearexcept(FE_ALL_EXCEPT);
         std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
         x86_.MakeUnusual();
         backend_.MakeUnusual();
-    }
-    void TearDown() override {
-        backend_.Restore();
-        x86_.Restore();
-        std::fesetenv(&original_);
     }
 
     void ExpectCallerEnvironment() {
@@ -123,7 +162,7 @@ class CallerEnvironment : public ::testing::Test {
     }
 
   private:
-    std::fenv_t original_;
+    FloatEnvironmentGuard environment_;
     X86State x86_;
     BackendState backend_;
 };
@@ -133,9 +172,10 @@ TEST_F(CallerEnvironment, ASuccessfulRunComputesInItsOwnEnvironmentAndRestoresTh
     ASSERT_FALSE(result.error);
     // Rounding upward, to 53 bits or in a double's exponent range would
     // change these figures.
-    EXPECT_EQ(result.lines[10], "Общий вес блоков: 10242 кг");
-    EXPECT_EQ(result.lines[17], "Общий вес раствора: 2374.528 кг");
-    EXPECT_EQ(result.lines[25], "Нагрузка на фундамент от стен: 0.221 кг/см2");
+    EXPECT_EQ(LineWithLabel(result.lines, "Общий вес блоков"), "Общий вес блоков: 10242 кг");
+    EXPECT_EQ(LineWithLabel(result.lines, "Общий вес раствора"), "Общий вес раствора: 2374.528 кг");
+    EXPECT_EQ(LineWithLabel(result.lines, "Нагрузка на фундамент от стен"),
+              "Нагрузка на фундамент от стен: 0.221 кг/см2");
     ExpectCallerEnvironment();
 }
 
@@ -175,8 +215,7 @@ int X87Flags() {
 // A caller with no flag raised on the x87 unit takes a shorter road through
 // the scope (only the control words are kept); it must end in the same place.
 TEST(CallerWithoutFlags, ARunGivesBackTheControlStateAndRaisesNoFlag) {
-    std::fenv_t original;
-    std::fegetenv(&original);
+    const FloatEnvironmentGuard environment;
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_UPWARD);
     X86State x86;
@@ -188,19 +227,17 @@ TEST(CallerWithoutFlags, ARunGivesBackTheControlStateAndRaisesNoFlag) {
 
     const auto result = RunForm(FormValues{});
     EXPECT_FALSE(result.error);
-    EXPECT_EQ(result.lines[10], "Общий вес блоков: 10242 кг");
+    EXPECT_EQ(LineWithLabel(result.lines, "Общий вес блоков"), "Общий вес блоков: 10242 кг");
     EXPECT_EQ(std::fegetround(), FE_UPWARD);
     EXPECT_EQ(std::fetestexcept(kStandardFlags), flagsBefore);
     EXPECT_EQ(X87Flags(), 0);
     x86.ExpectUnchanged();
     backend.ExpectUnchanged();
-
-    backend.Restore();
-    x86.Restore();
-    std::fesetenv(&original);
 }
 
 TEST(CalcRunFlags, AFlagRaisedBeforeTheRunIsNotTakenForAnError) {
+    const FloatEnvironmentGuard environment;
+    [[maybe_unused]] const BackendState backend;
     std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
 #if defined(TAVROLEN_EXTENDED_MPFR)
     mpfr_flags_set(MPFR_FLAGS_NAN | MPFR_FLAGS_DIVBY0 | MPFR_FLAGS_OVERFLOW);
@@ -208,10 +245,8 @@ TEST(CalcRunFlags, AFlagRaisedBeforeTheRunIsNotTakenForAnError) {
     const auto result = RunForm(FormValues{});
     EXPECT_FALSE(result.error);
     EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID));
-    std::feclearexcept(FE_ALL_EXCEPT);
 #if defined(TAVROLEN_EXTENDED_MPFR)
     EXPECT_TRUE(mpfr_nanflag_p() && mpfr_divby0_p() && mpfr_overflow_p());
-    mpfr_clear_flags();
 #endif
 }
 
@@ -224,7 +259,7 @@ constexpr const char* kCommaLocale = "ru_RU.UTF-8";
 // A process whose numeric locale writes "," as the decimal mark: reading and
 // writing numbers must not change, and the run must not change the locale.
 TEST(CalcRunLocale, ACommaLocaleChangesNothing) {
-    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const LocaleGuard locale;
     const char* set = std::setlocale(LC_ALL, kCommaLocale);
     ASSERT_NE(set, nullptr) << "the " << kCommaLocale
                             << " locale is missing; scripts/install-deps generates it";
@@ -237,14 +272,14 @@ TEST(CalcRunLocale, ACommaLocaleChangesNothing) {
     v.text(TextField::BlockWeight) = "10.5";
     const auto result = RunForm(v);
     ASSERT_FALSE(result.error);
-    EXPECT_EQ(result.lines[6], "Толщина стен: 2.5 бл.");
-    EXPECT_EQ(result.lines[7], "Толщина раствора в кладке: 0.01 м");
+    EXPECT_EQ(LineWithLabel(result.lines, "Толщина стен"), "Толщина стен: 2.5 бл.");
+    EXPECT_EQ(LineWithLabel(result.lines, "Толщина раствора в кладке"),
+              "Толщина раствора в кладке: 0.01 м");
     EXPECT_EQ(ParseDecimalText("2.5"), 2.5);
     EXPECT_EQ(FormatNumber(2.5), "2.5");
 
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), russian);
-    std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace

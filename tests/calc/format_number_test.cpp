@@ -15,6 +15,7 @@ namespace tavrolen {
 namespace {
 
 struct FormatCase {
+    const char* name;
     double value;
     const char* text;
 };
@@ -31,23 +32,34 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormatNumberTest,
     ::testing::Values(
         // The documented examples.
-        FormatCase{30, "30"}, FormatCase{2.34, "2.34"}, FormatCase{-3.5, "-3.5"},
-        FormatCase{1234567.891, "1234567.891"}, FormatCase{0.1 + 0.2, "0.3"},
-        FormatCase{0.0001234, "0.0001234"}, FormatCase{0.00001234, "1.234E-5"},
-        FormatCase{999999999999999.0, "999999999999999"}, FormatCase{1e15, "1E15"},
+        FormatCase{"WholeNumber", 30, "30"}, FormatCase{"TwoDecimals", 2.34, "2.34"},
+        FormatCase{"NegativeHalf", -3.5, "-3.5"},
+        FormatCase{"SevenWholeDigitsAndThreeDecimals", 1234567.891, "1234567.891"},
+        FormatCase{"SumOfTenthsShowsItsFifteenDigits", 0.1 + 0.2, "0.3"},
+        FormatCase{"SmallFractionStaysPlain", 0.0001234, "0.0001234"},
+        FormatCase{"SmallerFractionTurnsToExponent", 0.00001234, "1.234E-5"},
+        FormatCase{"FifteenNines", 999999999999999.0, "999999999999999"},
+        FormatCase{"TenToTheFifteenthTurnsToExponent", 1e15, "1E15"},
         // Zeros, infinities and NaN.
-        FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{kInf, "INF"},
-        FormatCase{-kInf, "-INF"}, FormatCase{std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        FormatCase{"Zero", 0.0, "0"}, FormatCase{"MinusZeroLosesItsSign", -0.0, "0"},
+        FormatCase{"Infinity", kInf, "INF"}, FormatCase{"MinusInfinity", -kInf, "-INF"},
+        FormatCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         // Both sides of the notation boundaries.
-        FormatCase{0.0001, "0.0001"}, FormatCase{0.00009999, "9.999E-5"},
-        FormatCase{0.00049, "0.00049"}, FormatCase{0.0005, "0.0005"}, FormatCase{1e-4, "0.0001"},
-        FormatCase{1e-5, "1E-5"}, FormatCase{1e16, "1E16"},
-        FormatCase{999999999999999.4, "999999999999999"}, FormatCase{999999999999999.5, "1E15"},
-        FormatCase{100, "100"}, FormatCase{-1e-300, "-1E-300"}, FormatCase{1e300, "1E300"},
+        FormatCase{"OneTenThousandthStaysPlain", 0.0001, "0.0001"},
+        FormatCase{"JustBelowOneTenThousandthTurnsToExponent", 0.00009999, "9.999E-5"},
+        FormatCase{"FortyNineHundredThousandths", 0.00049, "0.00049"},
+        FormatCase{"FiveTenThousandths", 0.0005, "0.0005"},
+        FormatCase{"TenToTheMinusFourStaysPlain", 1e-4, "0.0001"},
+        FormatCase{"TenToTheMinusFiveTurnsToExponent", 1e-5, "1E-5"},
+        FormatCase{"TenToTheSixteenth", 1e16, "1E16"},
+        FormatCase{"FifteenNinesAndFourTenthsRoundDown", 999999999999999.4, "999999999999999"},
+        FormatCase{"FifteenNinesAndAHalfCarryToExponent", 999999999999999.5, "1E15"},
+        FormatCase{"Hundred", 100, "100"}, FormatCase{"TinyNegativeExponent", -1e-300, "-1E-300"},
+        FormatCase{"HugeExponent", 1e300, "1E300"},
         // The ends of a double's range.
-        FormatCase{0x1.fffffffffffffp+1023, "1.79769313486232E308"},
-        FormatCase{0x1p-1074, "4.94065645841247E-324"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+        FormatCase{"LargestDouble", 0x1.fffffffffffffp+1023, "1.79769313486232E308"},
+        FormatCase{"SmallestSubnormalDouble", 0x1p-1074, "4.94065645841247E-324"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Values only the extended format holds, given by their bits.
 struct ExtendedFormatCase {

@@ -13,6 +13,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ParseCase {
+    const char* name;
     const char* text;
     double expected;
 };
@@ -28,30 +29,49 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ParseDecimalTextTest,
     ::testing::Values(
         // The documented cases.
-        ParseCase{"7", 7}, ParseCase{"2,5", 2.5}, ParseCase{" 2.5", 2.5}, ParseCase{"2.5 м", 2.5},
-        ParseCase{"1,234.5", 1.234}, ParseCase{"1.2.3", 1.2}, ParseCase{"1 000", 1},
-        ParseCase{".5", 0.5}, ParseCase{"5.", 5}, ParseCase{"-3", -3}, ParseCase{"+4", 4},
-        ParseCase{"1,5e2", 150}, ParseCase{"1E-2", 0.01}, ParseCase{"0x10", 0}, ParseCase{"", 0},
-        ParseCase{"abc", 0}, ParseCase{".", 0}, ParseCase{"+INF", kInf}, ParseCase{"-INF", -kInf},
-        ParseCase{"INF", 0}, ParseCase{"+inf", 0}, ParseCase{"1e400", kInf},
-        ParseCase{"-1e400", -kInf}, ParseCase{"1e-400", 0},
+        ParseCase{"WholeNumber", "7", 7}, ParseCase{"CommaIsADecimalMark", "2,5", 2.5},
+        ParseCase{"LeadingSpaceIsSkipped", " 2.5", 2.5},
+        ParseCase{"UnitAfterTheNumberIsIgnored", "2.5 м", 2.5},
+        ParseCase{"SecondMarkEndsTheNumber", "1,234.5", 1.234},
+        ParseCase{"SecondPointEndsTheNumber", "1.2.3", 1.2},
+        ParseCase{"SpaceEndsTheNumber", "1 000", 1}, ParseCase{"NoWholeDigits", ".5", 0.5},
+        ParseCase{"NoFractionDigits", "5.", 5}, ParseCase{"Minus", "-3", -3},
+        ParseCase{"Plus", "+4", 4}, ParseCase{"CommaWithExponent", "1,5e2", 150},
+        ParseCase{"CapitalEWithNegativeExponent", "1E-2", 0.01},
+        ParseCase{"HexadecimalReadsOnlyItsZero", "0x10", 0}, ParseCase{"Empty", "", 0},
+        ParseCase{"NoDigits", "abc", 0}, ParseCase{"LonePoint", ".", 0},
+        ParseCase{"PlusInfIsInfinity", "+INF", kInf},
+        ParseCase{"MinusInfIsMinusInfinity", "-INF", -kInf},
+        ParseCase{"InfWithoutSignIsZero", "INF", 0}, ParseCase{"LowerCaseInfIsZero", "+inf", 0},
+        ParseCase{"OverflowIsInfinity", "1e400", kInf},
+        ParseCase{"NegativeOverflowIsMinusInfinity", "-1e400", -kInf},
+        ParseCase{"UnderflowIsZero", "1e-400", 0},
         // Ends of the number.
-        ParseCase{"12abc", 12}, ParseCase{"12 м", 12}, ParseCase{"12e", 12}, ParseCase{"12e+", 12},
-        ParseCase{"e5", 0}, ParseCase{"1.5e-1x", 0.15}, ParseCase{"\t\n\v\f\r 8", 8},
-        ParseCase{"\xC2\xA0"
+        ParseCase{"LettersEndTheNumber", "12abc", 12},
+        ParseCase{"SpaceAndUnitEndTheNumber", "12 м", 12},
+        ParseCase{"ExponentMarkWithoutDigits", "12e", 12},
+        ParseCase{"ExponentSignWithoutDigits", "12e+", 12},
+        ParseCase{"ExponentWithoutDigitsBeforeIt", "e5", 0},
+        ParseCase{"LetterAfterTheExponent", "1.5e-1x", 0.15},
+        ParseCase{"EveryAsciiSpaceIsSkipped", "\t\n\v\f\r 8", 8},
+        ParseCase{"NoBreakSpaceIsNotSkipped",
+                  "\xC2\xA0"
                   "8",
-                  0},  // no-break space
-        ParseCase{"- 3", 0}, ParseCase{"+.5", 0.5}, ParseCase{"00012", 12}, ParseCase{"0.000", 0},
-        ParseCase{"1.90", 1.9},
+                  0},
+        ParseCase{"SpaceAfterTheSign", "- 3", 0}, ParseCase{"PlusBeforeThePoint", "+.5", 0.5},
+        ParseCase{"LeadingZeros", "00012", 12}, ParseCase{"ZeroWithDecimals", "0.000", 0},
+        ParseCase{"TrailingZero", "1.90", 1.9},
         // Digits beyond the nineteenth only set the magnitude.
-        ParseCase{"12345678901234567890123", 1.2345678901234567e22},
-        ParseCase{"0.00000000000000000000000001", 1e-26}, ParseCase{"1e99999999999999999999", kInf},
-        ParseCase{"1e-99999999999999999999", 0},
+        ParseCase{"TwentyThreeDigits", "12345678901234567890123", 1.2345678901234567e22},
+        ParseCase{"TwentySixDecimals", "0.00000000000000000000000001", 1e-26},
+        ParseCase{"TwentyDigitExponent", "1e99999999999999999999", kInf},
+        ParseCase{"TwentyDigitNegativeExponent", "1e-99999999999999999999", 0},
         // Both sides of the double range.
-        ParseCase{"1.7976931348623157e308", 1.7976931348623157e308},
-        ParseCase{"1.7976931348623159e308", kInf}, ParseCase{"4.9e-324", 4.9406564584124654e-324},
-        ParseCase{"2.4e-324", 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+        ParseCase{"LargestDouble", "1.7976931348623157e308", 1.7976931348623157e308},
+        ParseCase{"JustBeyondTheLargestDouble", "1.7976931348623159e308", kInf},
+        ParseCase{"SmallestSubnormal", "4.9e-324", 4.9406564584124654e-324},
+        ParseCase{"BelowHalfTheSmallestSubnormal", "2.4e-324", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Exponents at and beyond the widths of common integer types: a reading kept
 // in a 32-bit integer would wrap (1e4294967296 would read as 1), one kept in

@@ -11,6 +11,7 @@ namespace tavrolen {
 namespace {
 
 struct RoundCase {
+    const char* name;
     const char* text;  // read like a field, so the double is the one a user gets
     int places;
     const char* printed;
@@ -27,16 +28,29 @@ TEST_P(RoundToPlacesTest, RoundsHalfAwayFromZeroOnTheBinaryValue) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundToPlacesTest,
     ::testing::Values(
-        RoundCase{"0.125", 2, "0.13"}, RoundCase{"2.345", 2, "2.35"}, RoundCase{"2.355", 2, "2.35"},
-        RoundCase{"1.005", 2, "1"}, RoundCase{"2.675", 2, "2.67"}, RoundCase{"-2.345", 2, "-2.35"},
-        RoundCase{"1234.5678", 2, "1234.57"}, RoundCase{"-0.004", 2, "0"},
-        RoundCase{"12.5", 0, "13"}, RoundCase{"2.5", 0, "3"}, RoundCase{"-2.5", 0, "-3"},
-        RoundCase{"-0.5", 0, "-1"}, RoundCase{"0.4999", 0, "0"}, RoundCase{"3.14159", 3, "3.142"},
-        RoundCase{"0.0005", 3, "0.001"}, RoundCase{"0.0004", 3, "0"}, RoundCase{"90.00", 2, "90"},
-        RoundCase{"2.50", 2, "2.5"}, RoundCase{"-", 2, "0"}, RoundCase{"-0.0000001", 3, "0"},
+        RoundCase{"ExactTieRoundsAwayFromZero", "0.125", 2, "0.13"},
+        RoundCase{"TwoPoint345StoredAboveTheTie", "2.345", 2, "2.35"},
+        RoundCase{"TwoPoint355StoredBelowTheTie", "2.355", 2, "2.35"},
+        RoundCase{"OnePoint005StoredBelowTheTie", "1.005", 2, "1"},
+        RoundCase{"TwoPoint675StoredBelowTheTie", "2.675", 2, "2.67"},
+        RoundCase{"MinusTwoPoint345RoundsAwayFromZero", "-2.345", 2, "-2.35"},
+        RoundCase{"FourDecimalsToTwo", "1234.5678", 2, "1234.57"},
+        RoundCase{"MinusFourThousandthsToZero", "-0.004", 2, "0"},
+        RoundCase{"TwelveAndAHalfToThirteen", "12.5", 0, "13"},
+        RoundCase{"TwoAndAHalfToThree", "2.5", 0, "3"},
+        RoundCase{"MinusTwoAndAHalfToMinusThree", "-2.5", 0, "-3"},
+        RoundCase{"MinusHalfToMinusOne", "-0.5", 0, "-1"},
+        RoundCase{"JustBelowAHalfToZero", "0.4999", 0, "0"},
+        RoundCase{"ThreePlaces", "3.14159", 3, "3.142"},
+        RoundCase{"HalfAThousandthRoundsUp", "0.0005", 3, "0.001"},
+        RoundCase{"FourTenThousandthsToZero", "0.0004", 3, "0"},
+        RoundCase{"TrailingZerosOfAWholeNumberDrop", "90.00", 2, "90"},
+        RoundCase{"TrailingZeroDrops", "2.50", 2, "2.5"}, RoundCase{"LoneMinusIsZero", "-", 2, "0"},
+        RoundCase{"MinusTenMillionthToZero", "-0.0000001", 3, "0"},
         // Just inside the int64 range after scaling.
-        RoundCase{"92233720368547", 2, "92233720368547"}, RoundCase{"9.2e16", 2, "9.2E16"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+        RoundCase{"FourteenDigitsScaleIntoAnInt64", "92233720368547", 2, "92233720368547"},
+        RoundCase{"NinePoint2TimesTenToTheSixteenthScalesIntoAnInt64", "9.2e16", 2, "9.2E16"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 bool IsNegative(const Extended& value) {
     return PartsOf(value).negative;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "child_process.h"
+#include "report_output.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen::cli::test {
 namespace {
@@ -308,7 +310,8 @@ TEST_F(BatchFailures, AnOptionIsNoValue) {
 
     const ProcessResult empty = Tool({"--building-length=", "--json"}, {});
     EXPECT_EQ(empty.exitStatus, 0) << empty.err;
-    EXPECT_EQ(nlohmann::json::parse(empty.out).at("lines")[0],
+    EXPECT_EQ(tavrolen::test::LineWithLabel(ResultLines(nlohmann::json::parse(empty.out)),
+                                            "Периметр ограждающих конструкций"),
               "Периметр ограждающих конструкций: 16 м");
 }
 

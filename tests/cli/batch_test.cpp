@@ -17,14 +17,18 @@
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
 #include "field_table.h"
+#include "report_output.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen::cli {
 namespace {
 
 using nlohmann::json;
+using tavrolen::test::LineWithLabel;
 using test::kFieldCases;
 using test::kFirstBlockOnly;
 using test::kStartReport;
+using test::ResultLines;
 
 const char* const kIdError =
     "ключ \"id\": ожидается строка или целое число от -9223372036854775808 до "
@@ -52,10 +56,6 @@ BatchOutput RunOn(const std::string& input, const LineLimits& limits = {},
 bool Read(std::string_view line, FormValues& values, std::string& error) {
     std::string id;
     return ReadBatchRecord(line, values, error, id);
-}
-
-std::vector<std::string> Lines(const json& object) {
-    return object.at("lines").get<std::vector<std::string>>();
 }
 
 // Each key reaches its own field, and only that one.
@@ -185,7 +185,7 @@ TEST(BatchRecord, RejectedLinesSayWhy) {
     }
 }
 
-// The worked example of the envelope areas, once with its own walls and once
+// The house with gables, windows and doors, once with its own walls and once
 // with a total wall area of 120.
 TEST(Batch, RecordsReachTheRun) {
     const std::string example = R"("BuildingLength":"7","BuildingWidth":"8","WallHeight":"3",)"
@@ -195,14 +195,15 @@ TEST(Batch, RecordsReachTheRun) {
     const BatchOutput output = RunOn("{" + example + "}\n{" + example +
                                      R"(,"UseTotalWallArea":true,"TotalWallArea":"120"})" + "\n");
     ASSERT_EQ(output.objects.size(), 2u);
-    const std::vector<std::string> own = Lines(output.objects[0]);
-    const std::vector<std::string> total = Lines(output.objects[1]);
+    const std::vector<std::string> own = ResultLines(output.objects[0]);
+    const std::vector<std::string> total = ResultLines(output.objects[1]);
     const std::vector<std::string> ownHead(own.begin(), own.begin() + 17);
-    EXPECT_EQ(ownHead, tavrolen::test::kWorkedExampleEnvelope);
+    EXPECT_EQ(ownHead, tavrolen::test::kGablesWindowsAndDoorsEnvelope);
     ASSERT_GE(total.size(), 17u);
-    EXPECT_EQ(total[0], "Периметр ограждающих конструкций: 0 м");
-    EXPECT_EQ(total[1], "Площадь стен: 0 м2");
-    EXPECT_EQ(total[15], "Общая площадь стен: 105.88 м2");
+    EXPECT_EQ(LineWithLabel(total, "Периметр ограждающих конструкций"),
+              "Периметр ограждающих конструкций: 0 м");
+    EXPECT_EQ(LineWithLabel(total, "Площадь стен"), "Площадь стен: 0 м2");
+    EXPECT_EQ(LineWithLabel(total, "Общая площадь стен"), "Общая площадь стен: 105.88 м2");
     EXPECT_EQ(output.summary.failedRuns + output.summary.rejectedLines, 0u);
     EXPECT_EQ(ExitStatus(output.summary), kExitOk);
 }
@@ -214,8 +215,8 @@ TEST(Batch, MissingKeysTakeTheStartValues) {
         R"("MeshIntervalIndex":0,"BlockWidth":"300"})"
         "\n{}\n");
     ASSERT_EQ(output.objects.size(), 2u);
-    EXPECT_NE(Lines(output.objects[0]), kStartReport);
-    EXPECT_EQ(Lines(output.objects[1]), kStartReport);
+    EXPECT_NE(ResultLines(output.objects[0]), kStartReport);
+    EXPECT_EQ(ResultLines(output.objects[1]), kStartReport);
     EXPECT_TRUE(output.objects[1].at("error").is_null());
 }
 
@@ -228,15 +229,15 @@ TEST(Batch, GoesOnAfterBadLinesAndKeepsTheOrder) {
         "not json\n"
         "{}");  // the last line needs no newline
     ASSERT_EQ(output.objects.size(), 6u);
-    EXPECT_EQ(Lines(output.objects[0])[1], "Площадь стен: 75 м2");
+    EXPECT_EQ(LineWithLabel(ResultLines(output.objects[0]), "Площадь стен"), "Площадь стен: 75 м2");
     EXPECT_EQ(output.objects[1].at("error"), "ключ \"WallHeight\": ожидается строка");
     EXPECT_EQ(output.objects[2].at("error"), "пустая строка, ожидается объект JSON");
-    EXPECT_EQ(Lines(output.objects[3]), kFirstBlockOnly);
+    EXPECT_EQ(ResultLines(output.objects[3]), kFirstBlockOnly);
     EXPECT_EQ(output.objects[3].at("error"), "Floating point division by zero");
     EXPECT_EQ(output.objects[4].at("error"), "не JSON: синтаксическая ошибка в позиции 2");
-    EXPECT_EQ(Lines(output.objects[5]), kStartReport);
+    EXPECT_EQ(ResultLines(output.objects[5]), kStartReport);
     for (std::size_t i : {1u, 2u, 4u})
-        EXPECT_TRUE(Lines(output.objects[i]).empty()) << i;
+        EXPECT_TRUE(ResultLines(output.objects[i]).empty()) << i;
 
     EXPECT_EQ(output.summary.records, 6u);
     EXPECT_EQ(output.summary.rejectedLines, 3u);
@@ -271,8 +272,8 @@ TEST(Batch, LongBatchStaysInStep) {
     const BatchOutput output = RunOn(input);
     ASSERT_EQ(output.objects.size(), 3000u);
     for (int i = 0; i < 3000; i += 2)
-        EXPECT_EQ(Lines(output.objects[i]), kStartReport) << i;
-    EXPECT_EQ(Lines(output.objects[2999])[1],
+        EXPECT_EQ(ResultLines(output.objects[i]), kStartReport) << i;
+    EXPECT_EQ(LineWithLabel(ResultLines(output.objects[2999]), "Площадь стен"),
               "Площадь стен: " + std::to_string(2999 % 7 * 30) + " м2");
 }
 
@@ -395,7 +396,7 @@ TEST(Batch, OverLongLinesAreSkipped) {
         SCOPED_TRACE(piece);
         const BatchOutput output = RunOn(input, LineLimits{12, 1000}, piece);
         ASSERT_EQ(output.objects.size(), 5u);
-        EXPECT_EQ(Lines(output.objects[0]), kStartReport);
+        EXPECT_EQ(ResultLines(output.objects[0]), kStartReport);
         for (std::size_t i : {1u, 2u, 4u}) {
             EXPECT_EQ(output.objects[i].at("error"), "строка длиннее 12 байт, пропущена") << i;
         }
@@ -414,7 +415,7 @@ TEST(Batch, SkippingIsBounded) {
         SCOPED_TRACE(piece);
         const BatchOutput output = RunOn(input, LineLimits{10, 100}, piece);
         ASSERT_EQ(output.objects.size(), 2u);
-        EXPECT_EQ(Lines(output.objects[0]), kStartReport);
+        EXPECT_EQ(ResultLines(output.objects[0]), kStartReport);
         EXPECT_EQ(output.objects[1].at("error"), "строка длиннее 10 байт, пропущена");
         EXPECT_EQ(output.summary.inputError,
                   "строка длиннее 110 байт без конца строки, чтение прервано");

@@ -9,18 +9,15 @@
 
 #include "child_process.h"
 #include "field_table.h"
+#include "report_output.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen::cli::test {
 namespace {
 
-const std::string kTool = TAVROLEN_CALC_EXE;
+using tavrolen::test::LineWithLabel;
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
+const std::string kTool = TAVROLEN_CALC_EXE;
 
 ProcessResult Tool(std::vector<std::string> args, std::string_view input = {}) {
     args.insert(args.begin(), kTool);
@@ -55,7 +52,7 @@ TEST(Executable, JsonPrintsOneObject) {
     const ProcessResult result = Tool({"--json"});
     EXPECT_EQ(result.exitStatus, 0);
     const auto object = nlohmann::json::parse(result.out);
-    EXPECT_EQ(object.at("lines").get<std::vector<std::string>>(), kStartReport);
+    EXPECT_EQ(ResultLines(object), kStartReport);
     EXPECT_TRUE(object.at("error").is_null());
 }
 
@@ -70,9 +67,9 @@ TEST(Executable, BatchAnswersEachLineInOrder) {
         start = end + 1;
     }
     ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[0].at("lines").get<std::vector<std::string>>(), kStartReport);
+    EXPECT_EQ(ResultLines(objects[0]), kStartReport);
     EXPECT_EQ(objects[1].at("error"), "неизвестный ключ \"Foo\"");
-    EXPECT_EQ(objects[2].at("lines")[1], "Площадь стен: 60 м2");
+    EXPECT_EQ(LineWithLabel(ResultLines(objects[2]), "Площадь стен"), "Площадь стен: 60 м2");
 }
 
 // A caller may feed one line and wait for its answer before sending the next.
@@ -81,9 +78,13 @@ TEST(Executable, BatchAnswersBeforeTheInputEnds) {
     tool.Write("{\"WallHeight\":\"2\"}\n");
     const std::string first = tool.ReadLine(20000);  // a guard against hanging, not a speed test
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(nlohmann::json::parse(first).at("lines")[1], "Площадь стен: 60 м2");
+    EXPECT_EQ(LineWithLabel(ResultLines(nlohmann::json::parse(first)), "Площадь стен"),
+              "Площадь стен: 60 м2");
     tool.Write("{}\n");
-    EXPECT_EQ(nlohmann::json::parse(tool.ReadLine(20000)).at("lines")[1], "Площадь стен: 90 м2");
+    const std::string second = tool.ReadLine(20000);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(LineWithLabel(ResultLines(nlohmann::json::parse(second)), "Площадь стен"),
+              "Площадь стен: 90 м2");
     EXPECT_EQ(tool.Finish().exitStatus, 0);
 }
 
@@ -94,7 +95,8 @@ TEST(Executable, BatchReadsPastAByte1A) {
     ASSERT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3) << result.out;
     EXPECT_EQ(result.out.find('\r'), std::string::npos);
     const std::string last = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
-    EXPECT_EQ(nlohmann::json::parse(last).at("lines")[1], "Площадь стен: 60 м2");
+    EXPECT_EQ(LineWithLabel(ResultLines(nlohmann::json::parse(last)), "Площадь стен"),
+              "Площадь стен: 60 м2");
 }
 
 TEST(Executable, HelpVersionAndUsageErrors) {

@@ -11,6 +11,7 @@
 #include "calc/form_values.h"
 #include "cli/json_report.h"
 #include "field_table.h"
+#include "report_output.h"
 
 namespace tavrolen::cli {
 namespace {
@@ -84,7 +85,7 @@ TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
     EXPECT_TRUE(AppendRunAsJson(values, out));
     ASSERT_EQ(out.rfind("previous\n{\"lines\":[", 0), 0u);
     const auto json = nlohmann::json::parse(out.substr(9));
-    EXPECT_EQ(json.at("lines").get<std::vector<std::string>>(), test::kStartReport);
+    EXPECT_EQ(test::ResultLines(json), test::kStartReport);
     EXPECT_TRUE(json.at("error").is_null());
 
     values.text(TextField::BlockLength) = "0";
@@ -92,7 +93,7 @@ TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
     const std::size_t start = out.size();
     EXPECT_FALSE(AppendRunAsJson(values, out));
     const auto failed = nlohmann::json::parse(out.substr(start));
-    EXPECT_EQ(failed.at("lines").get<std::vector<std::string>>(), test::kFirstBlockOnly);
+    EXPECT_EQ(test::ResultLines(failed), test::kFirstBlockOnly);
     EXPECT_EQ(failed.at("error"), "Floating point division by zero");
 }
 
@@ -145,8 +146,8 @@ TEST(JsonString, SameBytesAsTheSerializer) {
 // Report lines skip the full check: they are the program's own UTF-8 texts.
 // Every line of a few reports is such a text.
 TEST(JsonReport, ReportLinesArePlainUtf8) {
-    for (const auto* lines :
-         {&test::kStartReport, &test::kFirstBlockOnly, &tavrolen::test::kWorkedExampleEnvelope}) {
+    for (const auto* lines : {&test::kStartReport, &test::kFirstBlockOnly,
+                              &tavrolen::test::kGablesWindowsAndDoorsEnvelope}) {
         for (const std::string& line : *lines)
             EXPECT_TRUE(IsPlainJsonText(line)) << line;
     }

@@ -12,19 +12,15 @@
 #include "cli/exit_codes.h"
 #include "cli/single_run.h"
 #include "field_table.h"
+#include "report_output.h"
 
 namespace tavrolen::cli {
 namespace {
 
+using test::JoinLines;
 using test::kFirstBlockOnly;
 using test::kStartReport;
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
+using test::ResultLines;
 
 FormValues ZeroBlockLengthAndHeight() {
     FormValues values;
@@ -85,7 +81,7 @@ TEST(SingleRun, JsonHoldsTheLinesAndNullError) {
     EXPECT_EQ(output.out.rfind("{\"lines\":[\"Периметр ограждающих конструкций: 30 м\",", 0), 0u);
     ASSERT_EQ(output.out.back(), '\n');
     const auto json = nlohmann::json::parse(output.out);
-    EXPECT_EQ(json.at("lines").get<std::vector<std::string>>(), kStartReport);
+    EXPECT_EQ(ResultLines(json), kStartReport);
     EXPECT_TRUE(json.at("error").is_null());
     EXPECT_EQ(json.size(), 2u);
     EXPECT_EQ(output.err, "");
@@ -95,7 +91,7 @@ TEST(SingleRun, JsonCarriesTheErrorMessage) {
     const Output output = RunWith(ZeroBlockLengthAndHeight(), true);
     EXPECT_EQ(output.status, kExitFloatError);
     const auto json = nlohmann::json::parse(output.out);
-    EXPECT_EQ(json.at("lines").get<std::vector<std::string>>(), kFirstBlockOnly);
+    EXPECT_EQ(ResultLines(json), kFirstBlockOnly);
     EXPECT_EQ(json.at("error"), "Floating point division by zero");
     EXPECT_EQ(output.err, "");
 }

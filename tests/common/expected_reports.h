@@ -39,10 +39,10 @@ inline const std::vector<std::string> kStartReport = {
     "",
 };
 
-// The first block of the worked example: a 7 x 8 m building with 3 m walls,
-// two gables 8 m wide and 2,5 m high, five 1.90 x 1.15 m windows and two
-// 2 x 0.8 m doors.
-inline const std::vector<std::string> kWorkedExampleEnvelope = {
+// The first block for a house with every kind of opening: a 7 x 8 m building
+// with 3 m walls, two gables 8 m wide and 2,5 m high, five 1.90 x 1.15 m
+// windows and two 2 x 0.8 m doors.
+inline const std::vector<std::string> kGablesWindowsAndDoorsEnvelope = {
     "Периметр ограждающих конструкций: 30 м",
     "Площадь стен: 90 м2",
     "",

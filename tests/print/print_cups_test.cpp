@@ -37,15 +37,16 @@ struct Job {
     QString state;
 };
 
-// The server's jobs of one kind ("completed" or "not-completed") by IPP.
-QList<Job> Jobs(const char* which) {
+// The server's jobs of one kind ("completed" or "not-completed") by IPP,
+// through one of the ipptool requests.
+QList<Job> ListJobs(const char* request, const char* which) {
     const QString server = QStringLiteral("ipp://%1/")
                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(
                                    kCupsDir + QStringLiteral("/cups.sock"))));
     const QString csv = QString::fromUtf8(
         RunTool(QStringLiteral("ipptool"), {QStringLiteral("-c"), QStringLiteral("-d"),
                                             QStringLiteral("which=") + QLatin1String(which), server,
-                                            QStringLiteral(TAVROLEN_GET_JOBS_TEST)}));
+                                            QString::fromLocal8Bit(request)}));
     QList<Job> jobs;
     // The first line names the columns.
     for (const QString& row : csv.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
@@ -55,6 +56,11 @@ QList<Job> Jobs(const char* which) {
         }
     }
     return jobs;
+}
+
+// The jobs with their stored attributes, names included.
+QList<Job> Jobs(const char* which) {
+    return ListJobs(TAVROLEN_GET_JOBS_TEST, which);
 }
 
 // Waits until no job is pending or printing.
@@ -73,6 +79,24 @@ QList<Job> NewJobs(const QList<Job>& before) {
         }
     }
     return added;
+}
+
+// Whether cupsd has dropped from memory every completed job that is not in
+// `before` (there is at least one): listed from memory alone, such a job has
+// no name.
+bool DroppedFromMemory(const QList<Job>& before) {
+    int added = 0;
+    for (const Job& job : ListJobs(TAVROLEN_GET_JOBS_IN_MEMORY_TEST, "completed")) {
+        const bool known = std::any_of(before.begin(), before.end(),
+                                       [&](const Job& old) { return old.id == job.id; });
+        if (!known) {
+            if (!job.name.isEmpty()) {
+                return false;
+            }
+            ++added;
+        }
+    }
+    return added > 0;
 }
 
 // The PDF that cups-pdf wrote for job `id` ("<title>-job_<id>.pdf").
@@ -215,9 +239,11 @@ class PrintCupsTest : public QObject {
         QVERIFY(fixture_->errors().isEmpty());
         QVERIFY(WaitUntilIdle());
         // Read the list only once cupsd has dropped the finished job from
-        // memory (within a few seconds), so the name always comes from the
-        // job's stored attributes, as it would for a job printed long ago.
-        QTest::qWait(4'000);
+        // memory (about a second after it completes), so the name comes from
+        // the job's stored attributes, as it would for a job printed long
+        // ago. A server that keeps the job longer is read after the wait all
+        // the same: the name must be right either way.
+        (void)QTest::qWaitFor([&] { return DroppedFromMemory(before); }, 10'000);
         const QList<Job> added = NewJobs(before);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.front().name, QStringLiteral("Расчет"));

@@ -7,43 +7,36 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "calc/form_values.h"
+#include "core_report.h"
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountField;
 using tavrolen::FormValues;
 using tavrolen::TextField;
+using tavrolen::test::CoreReport;
 using tavrolen::test::FormFixture;
 using tavrolen::test::PickEntry;
+using tavrolen::test::RunCore;
 using tavrolen::test::TypeOver;
 
 namespace {
 
-// The core's report for `values`, and the error it ended with (if any).
-struct CoreRun {
-    QStringList lines;
-    QString error;
+// What a message box showed, noted while it was open.
+struct SeenBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttons = 0;
+    bool okClicked = false;
 };
-
-CoreRun RunCore(FormValues values) {
-    tavrolen::FormValueSource source(values);
-    tavrolen::ReportBuffer report;
-    CoreRun run;
-    try {
-        tavrolen::CalcRun(source, report);
-    } catch (const tavrolen::FloatError& error) {
-        run.error = QString::fromUtf8(error.what());
-    }
-    for (const std::string& line : report.lines()) {
-        run.lines << QString::fromStdString(line);
-    }
-    return run;
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ class CalculationTest : public QObject {
         QVERIFY(fixture_->errors().isEmpty());
     }
 
-    // The worked example: gables, windows and doors typed and picked by hand.
+    // A house with gables, windows and doors, typed and picked by hand.
     void AllSectionsOpen() {
         TypeOver(fixture_->Get("CSpinEdit_FrontCount"), QStringLiteral("2"));
         TypeOver(fixture_->Get("Edit_FrontWidth"), QStringLiteral("8"));
@@ -148,8 +141,8 @@ class CalculationTest : public QObject {
         FormValues values;
         values.text(TextField::BlockLength) = "0";
         values.text(TextField::BlockHeight) = "0";
-        const CoreRun core = RunCore(values);
-        QCOMPARE(core.error, QStringLiteral("Floating point division by zero"));
+        const CoreReport core = RunCore(values);
+        QCOMPARE(core.error.value_or(QString()), QStringLiteral("Floating point division by zero"));
         QCOMPARE(fixture_->ReportLines(), core.lines);
         QCOMPARE(core.lines.last(), QString());
         QCOMPARE(core.lines.at(core.lines.size() - 2), QStringLiteral("Общая площадь стен: 90 м2"));
@@ -215,32 +208,44 @@ class CalculationTest : public QObject {
         QCOMPARE(windows->text(), QStringLiteral("9999"));
     }
 
-    // The real message box, answered from a timer.
+    // The real message box, answered from a timer. The timer only notes what
+    // the box shows and answers it; the checks come after the box is gone.
     void ErrorShowsInTheMessageBox() {
         fixture_->form().SetErrorDisplay(tavrolen::ShowErrorBox);
         TypeOver(fixture_->Get("Edit_BrickLong"), QStringLiteral("0"));
         TypeOver(fixture_->Get("Edit_BrickHeight"), QStringLiteral("0"));
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QList<QAbstractButton*> buttons;
-        bool answered = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            answered = true;
+        SeenBox seen;
+        const QObject timerOwner;  // a timer still waiting dies with the test
+        QTimer::singleShot(0, &timerOwner, [&] {
+            // Any box still open when the answer is done is closed, so that a
+            // box that does not take the click cannot hold the test.
+            const auto closeBoxes = qScopeGuard([] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                        box->done(QMessageBox::Cancel);
+                    }
+                }
+            });
+            QMessageBox* box = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    return box != nullptr;
+                })) {
+                return;
+            }
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->buttons().size()};
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                seen.okClicked = true;
+            }
         });
         ClickCalc();
-        QVERIFY(answered);
-        QCOMPARE(title, QStringLiteral("Tavrolen"));
-        QCOMPARE(text, QStringLiteral("Floating point division by zero."));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(buttons.size(), 1);
+        QVERIFY2(seen.seen, "no message box was open");
+        QCOMPARE(seen.title, QStringLiteral("Tavrolen"));
+        QCOMPARE(seen.text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, 1);
+        QVERIFY2(seen.okClicked, "the box has no OK button");
         QVERIFY(fixture_->form().isVisible());
         QVERIFY(!fixture_->ReportLines().isEmpty());
     }

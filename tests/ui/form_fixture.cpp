@@ -51,9 +51,9 @@ FormFixture::FormFixture() : form_(std::make_unique<TFormCalc>()) {
 
 FormFixture::~FormFixture() = default;
 
-QStringList FormFixture::ReportLines() {
+QStringList ReportLines(const QTextEdit& box) {
     QStringList lines;
-    const QTextDocument* document = Get<QTextEdit>("RichEdit")->document();
+    const QTextDocument* document = box.document();
     if (document->isEmpty() && document->blockCount() == 1) {
         return lines;
     }
@@ -61,6 +61,10 @@ QStringList FormFixture::ReportLines() {
         lines << block.text();
     }
     return lines;
+}
+
+QStringList FormFixture::ReportLines() {
+    return test::ReportLines(*Get<QTextEdit>("RichEdit"));
 }
 
 QString FocusedControl() {
@@ -104,11 +108,15 @@ bool PickEntryWithMouse(QComboBox* list, int index) {
     if (!QTest::qWaitFor([view] { return view->isVisible(); })) {
         return false;
     }
-    // An open list ignores a release that follows its opening click too closely.
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == index;
+    // An open list ignores a release that follows its opening click too
+    // closely (within the double-click time): click the entry again until
+    // the list takes a click and closes, as a user would.
+    const QPoint item = view->visualRect(view->model()->index(index, 0)).center();
+    const bool closed = QTest::qWaitFor([&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+        return QTest::qWaitFor([view] { return !view->isVisible(); }, 100);
+    });
+    return closed && list->currentIndex() == index;
 }
 
 void Drag(QWidget* widget, QPoint from, QPoint to) {

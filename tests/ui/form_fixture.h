@@ -15,9 +15,10 @@
 #include "ui/window/Unit_calc_block.h"
 
 class QComboBox;
+class QTextEdit;
 
-// The offscreen screen is 1920 x 1080, large enough for the designed window
-// (Qt's own default, 800 x 600, is not). Qt's texts are Russian, as in the
+// The offscreen screen is 1920 x 1080, large enough for the window at its
+// full size and place (Qt's own default, 800 x 600, is not). Qt's texts are Russian, as in the
 // program.
 #define TAVROLEN_UI_TEST_MAIN(TestClass)                                                   \
     int main(int argc, char** argv) {                                                      \
@@ -31,6 +32,9 @@ class QComboBox;
     }
 
 namespace tavrolen::test {
+
+// A report box's lines, one per paragraph; none when it is empty.
+QStringList ReportLines(const QTextEdit& box);
 
 // Shows the window and waits until it is exposed and has the focus; aborts
 // the test run when it never does.

@@ -1,6 +1,6 @@
 // The keyboard: Enter runs the calculation as the default button would, a
 // focused button takes Enter itself, Escape leaves the window open, Tab
-// follows the designed order, and the report can be selected and copied.
+// follows the order of the input panel, and the report can be selected and copied.
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "calc/form_values.h"
+#include "core_report.h"
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
 
@@ -20,15 +21,7 @@ namespace {
 
 // The core's report for the window's start values.
 QStringList StartReport() {
-    tavrolen::FormValues values;
-    tavrolen::FormValueSource source(values);
-    tavrolen::ReportBuffer report;
-    tavrolen::CalcRun(source, report);
-    QStringList lines;
-    for (const std::string& line : report.lines()) {
-        lines << QString::fromStdString(line);
-    }
-    return lines;
+    return tavrolen::test::RunCore(tavrolen::FormValues{}).lines;
 }
 
 QStringList TabWalk(int steps) {

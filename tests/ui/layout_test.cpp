@@ -101,8 +101,9 @@ class LayoutTest : public QObject {
     void PlacementOnTheScreen_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("placed");
-        const QRect designed(549, 309, 830, 590);
-        QTest::newRow("large screen keeps the design") << QRect(0, 0, 1920, 1080) << designed;
+        const QRect usual(549, 309, 830, 590);
+        QTest::newRow("large screen keeps the usual place and size")
+            << QRect(0, 0, 1920, 1080) << usual;
         QTest::newRow("1366x768 moves up and left")
             << QRect(0, 0, 1366, 768) << QRect(536, 178, 830, 590);
         QTest::newRow("1024x768 moves") << QRect(0, 0, 1024, 768) << QRect(194, 178, 830, 590);

@@ -155,7 +155,7 @@ class PresetsTest : public QObject {
         QTest::keyClick(view, Qt::Key_Escape);
     }
 
-    // A list whose entry fits keeps its designed hint, and a list without a
+    // A list whose entry fits keeps its own hint, and a list without a
     // hint whose entry fits has none.
     void ShortEntriesKeepTheirHints() {
         auto* windows = fixture_->Get<tavrolen::ListBox>("ComboBox_Window");

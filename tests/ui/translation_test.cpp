@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -17,25 +18,33 @@ namespace {
 
 // Opens the context menu of `widget` as a right click would and returns the
 // texts of its actions without accelerator marks and shortcuts, then closes
-// it. Some menus run their own event loop, so the menu is read from a timer.
+// it. Some menus run their own event loop, so the menu is read from a timer,
+// which closes whatever popup is open before the texts are checked.
 QStringList ContextMenuTexts(QWidget* widget) {
     QStringList texts;
     bool read = false;
-    QTimer::singleShot(0, [&] {
+    const QObject timerOwner;  // a timer still waiting dies with the call
+    QTimer::singleShot(0, &timerOwner, [&] {
+        const auto closePopups = qScopeGuard([&] {
+            for (int i = 0; i < 5 && QApplication::activePopupWidget() != nullptr; ++i) {
+                QApplication::activePopupWidget()->close();
+            }
+            read = true;
+        });
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (const QAction* action : menu->actions()) {
                 if (!action->isSeparator()) {
                     texts << action->text().remove(u'&').section(u'\t', 0, 0);
                 }
             }
-            menu->close();
         }
-        read = true;
     });
     const QPoint centre = widget->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &event);
-    QTest::qWaitFor([&] { return read; });
+    if (!QTest::qWaitFor([&] { return read; })) {
+        return {};  // no timer ran: the caller sees no menu
+    }
     return texts;
 }
 

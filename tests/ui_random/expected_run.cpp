@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "tests/ui/core_report.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/error_box.h"
 #include "window_controls.h"
@@ -63,19 +64,10 @@ FormValues ReadFormValues(QWidget& form, const WindowControls& controls) {
 }
 
 ExpectedRun RunCore(FormValues values, const QStringList& before) {
-    ReportBuffer report;
-    for (const QString& line : before) {
-        report.Append(line.toStdString());
-    }
-    FormValueSource source(values);
-    ExpectedRun expected;
-    try {
-        CalcRun(source, report);
-    } catch (const FloatError& error) {
-        expected.error = ErrorBoxText(QString::fromUtf8(error.what()));
-    }
-    for (const std::string& line : report.lines()) {
-        expected.lines << QString::fromStdString(line);
+    test::CoreReport core = test::RunCore(std::move(values), before);
+    ExpectedRun expected{std::move(core.lines), std::nullopt};
+    if (core.error) {
+        expected.error = ErrorBoxText(*core.error);
     }
     return expected;
 }

@@ -24,8 +24,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -45,18 +43,6 @@ namespace {
 
 std::uint64_t g_seed = 1;
 int g_events = 20000;
-
-QStringList ReportLines(const QTextEdit& box) {
-    QStringList lines;
-    const QTextDocument* document = box.document();
-    if (document->isEmpty() && document->blockCount() == 1) {
-        return lines;
-    }
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        lines << block.text();
-    }
-    return lines;
-}
 
 QString Quoted(const QString& text) {
     return text.size() <= 40
@@ -312,7 +298,7 @@ class RandomSession {
     // The controls as a run is about to read them, and what the core makes
     // of them.
     void NoteRunStart() {
-        reportBeforeRun_ = ReportLines(*controls_.report);
+        reportBeforeRun_ = test::ReportLines(*controls_.report);
         errorsBeforeRun_ = static_cast<int>(errorsShown_.size());
         runsBeforeEvent_ = runsEnded_;
         expected_ = RunCore(ReadFormValues(*form_, controls_), reportBeforeRun_);
@@ -352,7 +338,7 @@ class RandomSession {
         if (shown == 1 && !IsRunErrorText(errorsShown_.last())) {
             return QStringLiteral("the error box showed ") + Quoted(errorsShown_.last());
         }
-        const QStringList lines = ReportLines(*controls_.report);
+        const QStringList lines = test::ReportLines(*controls_.report);
         if (QString broken = ReportRuleViolation(lines, reportBeforeRun_, shown == 1);
             !broken.isEmpty()) {
             return broken;

@@ -138,15 +138,15 @@ bool UserActions::PickWithMouse(QComboBox* list, int index) {
         QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           view->viewport()->mapTo(popup, inView));
     };
-    clickItem();
-    bool closed = QTest::qWaitFor([view] { return !view->isVisible(); }, 100);
-    if (!closed) {
-        // A release where the opening press was, right after it, is not a
-        // choice (the entry opened under the pointer); a user clicks again.
-        QTest::qWait(QApplication::doubleClickInterval());
-        clickItem();
-        closed = QTest::qWaitFor([view] { return !view->isVisible(); }, 2000);
-    }
+    // A release where the opening press was, right after it, is not a
+    // choice (the entry opened under the pointer): a user clicks again, until
+    // the list takes a click and closes.
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            clickItem();
+            return QTest::qWaitFor([view] { return !view->isVisible(); }, 100);
+        },
+        QApplication::doubleClickInterval() + 2000);
     CloseStrayPopup();
     return closed;
 }

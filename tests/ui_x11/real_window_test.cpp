@@ -26,17 +26,35 @@ bool Xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
-// Moves the real pointer to the centre of `widget` and turns the wheel one
-// notch: button 4 is up, 5 is down.
-bool TurnRealWheel(QWidget* widget, int button) {
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    if (!Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-                  QString::number(centre.y())}) ||
-        !Xdotool({QStringLiteral("click"), QString::number(button)})) {
+// Counts the wheel events Qt hands to the window's widgets, so that a test
+// can wait until a turn of the real wheel has arrived.
+class WheelWatcher final : public QObject {
+  public:
+    WheelWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WheelWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            ++count_;
+        }
         return false;
     }
-    QTest::qWait(150);
-    return true;
+
+  private:
+    int count_ = 0;
+};
+
+// Moves the real pointer to the centre of `widget`, turns the wheel one
+// notch (button 4 is up, 5 is down) and waits until the window has it.
+bool TurnRealWheel(QWidget* widget, int button, const WheelWatcher& wheel) {
+    const int before = wheel.count();
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    return Xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                    QString::number(centre.y())}) &&
+           Xdotool({QStringLiteral("click"), QString::number(button)}) &&
+           QTest::qWaitFor([&] { return wheel.count() > before; });
 }
 
 QString ShownValue(QWidget* control) {
@@ -75,6 +93,7 @@ class RealWindowTest : public QObject {
         QScrollBar* bar = panel->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bool scrolled = false;
+        const WheelWatcher wheel;
         for (const char* name :
              {"ComboBox_Brick", "ComboBox_WallThickness", "ComboBox_SolutionThickness",
               "ComboBox_Masonrymesh", "CSpinEdit_FrontCount", "CSpinEdit_WindowCount",
@@ -84,7 +103,8 @@ class RealWindowTest : public QObject {
             const QString before = ShownValue(control);
             for (int button : {5, 4, 4, 5}) {
                 const int top = bar->value();
-                QVERIFY(TurnRealWheel(control, button));
+                QVERIFY2(TurnRealWheel(control, button, wheel),
+                         "the wheel did not reach the window");
                 QCOMPARE(ShownValue(control), before);
                 QCOMPARE(FocusedControl(), QStringLiteral("Edit_b"));
                 scrolled = scrolled || bar->value() != top;

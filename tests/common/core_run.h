@@ -1,6 +1,8 @@
 #pragma once
 
-// Runs a calculation on FormValues and collects the lines and the error.
+// Runs the calculation core on form values and collects its report lines and
+// the error it ended with: the one way the core's and the window's tests ask
+// the core what a run gives.
 
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ struct RunResult {
     std::optional<std::string> error;
 };
 
+// `report` holds what the report showed before the run.
 inline RunResult RunForm(FormValues values, ReportBuffer report = {}) {
     FormValueSource source(values);
     RunResult result;
