@@ -266,19 +266,19 @@ void WriteRunSeeds(const fs::path& dir) {
     using T = TextField;
     using C = CountField;
     using S = SwitchField;
-    const std::vector<std::pair<T, const char*>> worked = {
+    const std::vector<std::pair<T, const char*>> openings = {
         {T::GableWidth, "8"},     {T::GableHeight, "2,5"}, {T::WindowHeight, "1.90"},
         {T::WindowWidth, "1.15"}, {T::DoorHeight, "2"},    {T::DoorWidth, "0.8"}};
-    const std::vector<std::pair<C, const char*>> workedCounts = {
+    const std::vector<std::pair<C, const char*>> openingCounts = {
         {C::GableCount, "2"}, {C::WindowCount, "5"}, {C::DoorCount, "2"}};
-    auto workedTotal = worked;
-    workedTotal.push_back({T::TotalWallArea, "120"});
+    auto openingsTotal = openings;
+    openingsTotal.push_back({T::TotalWallArea, "120"});
     const FormCase cases[] = {
         {"start", {}, {}, {}, 5},
-        {"worked-example", worked, workedCounts, {}, 5},
-        {"worked-example-total-area", workedTotal, workedCounts, {S::UseTotalWallArea}, 5},
-        {"block-column-b", {{T::WallThicknessBlocks, "2,5"}}, {}, {}, 5},
-        {"block-column-c",
+        {"gables-windows-doors", openings, openingCounts, {}, 5},
+        {"gables-windows-doors-total-area", openingsTotal, openingCounts, {S::UseTotalWallArea}, 5},
+        {"walls-two-and-a-half-blocks", {{T::WallThicknessBlocks, "2,5"}}, {}, {}, 5},
+        {"small-priced-block",
          {{T::BlockLength, "250"},
           {T::BlockWidth, "120"},
           {T::BlockHeight, "65"},
