@@ -9,6 +9,7 @@
 // it, so a window reads its controls in the same order a user would expect
 // the report to be built, and an error leaves exactly the lines before it.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,11 +39,13 @@ enum class TextField {
     BlockWidth,
     BlockHeight,
     BlockWeight,
-    BlockPrice,
+    BlockPrice,  // the last: kTextFieldCount counts up to it
 };
+inline constexpr std::size_t kTextFieldCount = static_cast<std::size_t>(TextField::BlockPrice) + 1;
 
 // Inputs read as the whole-number value of a count field.
 enum class CountField { GableCount, WindowCount, DoorCount };
+inline constexpr std::size_t kCountFieldCount = static_cast<std::size_t>(CountField::DoorCount) + 1;
 
 // Inputs read as a check box state.
 enum class SwitchField {
@@ -51,6 +54,8 @@ enum class SwitchField {
     UseWindowTotalArea,
     UseDoorTotalArea
 };
+inline constexpr std::size_t kSwitchFieldCount =
+    static_cast<std::size_t>(SwitchField::UseDoorTotalArea) + 1;
 
 // What a run reads its inputs from. Each call reads the current state of the
 // control; ReadCount may change the control (a count field whose text is not a
@@ -63,6 +68,9 @@ class CalcInputSource {
     virtual bool ReadSwitch(SwitchField field) = 0;
     virtual std::int32_t ReadMeshIntervalIndex() = 0;
 };
+
+// A text input read as a number, through ParseDecimalText.
+double ReadNumber(CalcInputSource& source, TextField field);
 
 // The values one run has read, as numbers.
 struct CalcInputs {

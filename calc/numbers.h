@@ -2,8 +2,11 @@
 
 // The three number conventions every figure of the report passes through:
 // text -> double (ParseDecimalText), rounding for display (RoundToPlaces) and
-// number -> text (FormatNumber). None of them looks at the C or Qt locale.
+// number -> text (FormatNumber); and how a count field's text reads as a
+// whole number (ParseCountText). None of them looks at the C or Qt locale.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,13 @@ namespace tavrolen {
 //   "-" -> -0           "+INF" -> +inf       "INF" -> 0
 //   "1e400" -> +inf     "1e-400" -> 0
 double ParseDecimalText(std::string_view text);
+
+// A count field's text read as a whole number: optional surrounding spaces, an
+// optional sign and decimal digits that fit a signed 32-bit integer. Anything
+// else has no value (the field then reads as 0).
+//   "12" -> 12          " 7 " -> 7           "-3" -> -3
+//   "1.5" -> none       "" -> none           "2147483648" -> none
+std::optional<std::int32_t> ParseCountText(std::string_view text);
 
 // Rounds half away from zero, on the binary value, to `places` decimals
 // (0 to 18). Throws FloatError (invalid operation) for an infinity, a NaN or

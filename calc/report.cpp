@@ -16,6 +16,11 @@ void AppendReportLine(Report& report, std::string_view label, const Extended& va
     report.AppendParts(label, FormatNumber(value), unit);
 }
 
+void AppendRoundedLine(Report& report, std::string_view label, double value, int places,
+                       std::string_view unit) {
+    AppendReportLine(report, label, RoundToPlaces(value, places), unit);
+}
+
 void AppendReportLine(Report& report) {
     report.Append(ReportLine());
 }

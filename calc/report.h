@@ -45,6 +45,12 @@ class ReportBuffer final : public Report {
 void AppendReportLine(Report& report, std::string_view label, const Extended& value,
                       std::string_view unit);
 
+// Appends label + FormatNumber(RoundToPlaces(value, places)) + unit, e.g.
+// ("Общий вес: ", 12616.5284, 3, " кг") -> "Общий вес: 12616.528 кг".
+// Throws FloatError where RoundToPlaces does, before anything is appended.
+void AppendRoundedLine(Report& report, std::string_view label, double value, int places,
+                       std::string_view unit);
+
 // Appends the empty line that separates the blocks of the report.
 void AppendReportLine(Report& report);
 

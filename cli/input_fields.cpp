@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calc/form_values.h"
+
 namespace tavrolen::cli {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr const char* kDoors = "Дверные проемы";
 constexpr const char* kBlock = "Блок";
 
 // The help of each input is the window's caption of its field and its unit.
-const std::array<InputField, kInputFieldCount> kInputFields = {{
+constexpr auto kInputFields = std::to_array<InputField>({
     {TextField::BuildingLength, kWalls, "Длина строения, м"},
     {TextField::BuildingWidth, kWalls, "Ширина строения, м"},
     {TextField::WallHeight, kWalls, "Высота конструкции по углам, м"},
@@ -49,12 +51,36 @@ const std::array<InputField, kInputFieldCount> kInputFields = {{
     {MeshIndexField{}, kBlock,
      "Кладочная сетка, номер в списке: 0 — Каждый ряд, 1 — Через 1 ряд,\n"
      "2 — Через 2 ряда, 3 — Через 3 ряда, 4 — Через 4 ряда, 5 — Через 5 рядов"},
-}};
+});
+static_assert(kInputFields.size() == kInputFieldCount);
+
+// The names of the fields of CalcInputs, in the order of each enum: the keys
+// of a batch record and, in kebab case, the options.
+constexpr auto kTextFieldNames = std::to_array<std::string_view>({
+    "BuildingLength", "BuildingWidth",  "WallHeight",    "TotalWallArea",       "GableWidth",
+    "GableHeight",    "GableTotalArea", "WindowHeight",  "WindowWidth",         "WindowTotalArea",
+    "DoorHeight",     "DoorWidth",      "DoorTotalArea", "WallThicknessBlocks", "JointThickness",
+    "BlockLength",    "BlockWidth",     "BlockHeight",   "BlockWeight",         "BlockPrice",
+});
+constexpr auto kCountFieldNames =
+    std::to_array<std::string_view>({"GableCount", "WindowCount", "DoorCount"});
+constexpr auto kSwitchFieldNames = std::to_array<std::string_view>(
+    {"UseTotalWallArea", "UseGableTotalArea", "UseWindowTotalArea", "UseDoorTotalArea"});
+
+static_assert(kTextFieldNames.size() == kTextFieldCount);
+static_assert(kCountFieldNames.size() == kCountFieldCount);
+static_assert(kSwitchFieldNames.size() == kSwitchFieldCount);
 
 struct NameOf {
-    std::string_view operator()(TextField f) const { return FieldName(f); }
-    std::string_view operator()(CountField f) const { return FieldName(f); }
-    std::string_view operator()(SwitchField f) const { return FieldName(f); }
+    std::string_view operator()(TextField f) const {
+        return kTextFieldNames[static_cast<std::size_t>(f)];
+    }
+    std::string_view operator()(CountField f) const {
+        return kCountFieldNames[static_cast<std::size_t>(f)];
+    }
+    std::string_view operator()(SwitchField f) const {
+        return kSwitchFieldNames[static_cast<std::size_t>(f)];
+    }
     std::string_view operator()(MeshIndexField) const { return "MeshIntervalIndex"; }
 };
 

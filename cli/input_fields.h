@@ -11,7 +11,6 @@
 #include <variant>
 
 #include "calc/calc_run.h"
-#include "calc/form_values.h"
 
 namespace tavrolen::cli {
 
@@ -26,7 +25,8 @@ struct InputField {
     const char* help;   // what the value means, with its unit
 };
 
-constexpr std::size_t kInputFieldCount = 28;
+// Every field of the three enums, and the mesh list position.
+constexpr std::size_t kInputFieldCount = kTextFieldCount + kCountFieldCount + kSwitchFieldCount + 1;
 
 // All inputs in the order of the window's form, top to bottom.
 std::span<const InputField, kInputFieldCount> InputFields();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/numbers.h"
 #include "cli/exit_codes.h"
 #include "cli/help_formatter.h"
 #include "cli/input_fields.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "tests/common/core_run.h"
 #include "tests/common/expected_reports.h"
 #include "tests/common/report_lines.h"
@@ -132,33 +134,41 @@ INSTANTIATE_TEST_SUITE_P(
                     {kWalls[0], "Площадь стен: 0 м2", "", "Общая площадь стен: 0 м2", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One thing a run did: read an input, or empty the report or append lines.
+struct MeshIntervalIndexRead {
+    bool operator==(const MeshIntervalIndexRead&) const = default;
+};
+enum class ReportChange { Clear, Lines };
+using RunStep =
+    std::variant<TextField, CountField, SwitchField, MeshIntervalIndexRead, ReportChange>;
+
 // Records every read and every change of the report, in order.
 class RecordingSource final : public CalcInputSource, public Report {
   public:
     explicit RecordingSource(FormValues values) : values_(std::move(values)), inner_(values_) {}
     std::string ReadText(TextField f) override {
-        log.push_back(std::string(FieldName(f)));
+        log.push_back(f);
         return inner_.ReadText(f);
     }
     std::int32_t ReadCount(CountField f) override {
-        log.push_back(std::string(FieldName(f)));
+        log.push_back(f);
         return inner_.ReadCount(f);
     }
     bool ReadSwitch(SwitchField f) override {
-        log.push_back(std::string(FieldName(f)));
+        log.push_back(f);
         return inner_.ReadSwitch(f);
     }
     std::int32_t ReadMeshIntervalIndex() override {
-        log.push_back("MeshIntervalIndex");
+        log.push_back(MeshIntervalIndexRead{});
         return inner_.ReadMeshIntervalIndex();
     }
-    void Clear() override { log.push_back("clear"); }
+    void Clear() override { log.push_back(ReportChange::Clear); }
     void Append(ReportLine) override {
-        if (log.back() != "line") {
-            log.push_back("line");
+        if (log.back() != RunStep(ReportChange::Lines)) {
+            log.push_back(ReportChange::Lines);
         }
     }
-    std::vector<std::string> log;
+    std::vector<RunStep> log;
 
   private:
     FormValues values_;
@@ -171,40 +181,40 @@ TEST(CalcRunEnvelope, ReadsEachInputAtItsStep) {
     v.count(CountField::DoorCount) = "1";
     RecordingSource recorder(v);
     CalcRun(recorder, recorder);
-    const std::vector<std::string> expected = {
-        "BuildingLength",
-        "BuildingWidth",
-        "WallHeight",
-        "TotalWallArea",
-        "UseTotalWallArea",
-        "clear",
-        "line",
-        "GableCount",
-        "GableWidth",
-        "GableHeight",
-        "GableTotalArea",
-        "UseGableTotalArea",
-        "line",
+    const std::vector<RunStep> expected = {
+        TextField::BuildingLength,
+        TextField::BuildingWidth,
+        TextField::WallHeight,
+        TextField::TotalWallArea,
+        SwitchField::UseTotalWallArea,
+        ReportChange::Clear,
+        ReportChange::Lines,
+        CountField::GableCount,
+        TextField::GableWidth,
+        TextField::GableHeight,
+        TextField::GableTotalArea,
+        SwitchField::UseGableTotalArea,
+        ReportChange::Lines,
         // No window switch: the count is 0.
-        "WindowCount",
-        "WindowHeight",
-        "WindowWidth",
-        "WindowTotalArea",
-        "DoorCount",
-        "DoorHeight",
-        "DoorWidth",
-        "DoorTotalArea",
-        "UseDoorTotalArea",
-        "line",
-        "WallThicknessBlocks",
-        "JointThickness",
-        "BlockLength",
-        "BlockWidth",
-        "BlockHeight",
-        "BlockWeight",
-        "BlockPrice",
-        "MeshIntervalIndex",
-        "line",
+        CountField::WindowCount,
+        TextField::WindowHeight,
+        TextField::WindowWidth,
+        TextField::WindowTotalArea,
+        CountField::DoorCount,
+        TextField::DoorHeight,
+        TextField::DoorWidth,
+        TextField::DoorTotalArea,
+        SwitchField::UseDoorTotalArea,
+        ReportChange::Lines,
+        TextField::WallThicknessBlocks,
+        TextField::JointThickness,
+        TextField::BlockLength,
+        TextField::BlockWidth,
+        TextField::BlockHeight,
+        TextField::BlockWeight,
+        TextField::BlockPrice,
+        MeshIntervalIndexRead{},
+        ReportChange::Lines,
     };
     EXPECT_EQ(recorder.log, expected);
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "calc/form_values.h"
+#include "calc/numbers.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/window/section_modes.h"
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "calc/form_values.h"
+#include "calc/numbers.h"
 
 namespace tavrolen {
 
