@@ -18,7 +18,7 @@ struct FieldCase {
     FieldRef field;
 };
 
-inline const std::array<FieldCase, 28> kFieldCases = {{
+inline const auto kFieldCases = std::to_array<FieldCase>({
     {"--building-length", "BuildingLength", TextField::BuildingLength},
     {"--building-width", "BuildingWidth", TextField::BuildingWidth},
     {"--wall-height", "WallHeight", TextField::WallHeight},
@@ -47,7 +47,9 @@ inline const std::array<FieldCase, 28> kFieldCases = {{
     {"--block-weight", "BlockWeight", TextField::BlockWeight},
     {"--block-price", "BlockPrice", TextField::BlockPrice},
     {"--mesh-interval-index", "MeshIntervalIndex", MeshIndexField{}},
-}};
+});
+// A field added to the tool without a row here fails to compile.
+static_assert(std::tuple_size_v<decltype(kFieldCases)> == kInputFieldCount);
 
 using tavrolen::test::kStartReport;
 
