@@ -6,7 +6,7 @@ namespace tavrolen {
 namespace {
 
 // Millimetres to metres: a multiplication by the double nearest 0.001, not a
-// division by 1000, so that the figures match the designed results.
+// division by 1000: the figures of the report depend on that last bit.
 constexpr double kMetresPerMillimetre = 0.001;
 constexpr double kMortarDensity = 1900;  // kg per cubic metre
 

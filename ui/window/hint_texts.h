@@ -1,7 +1,7 @@
 #pragma once
 
-// Hints 1 to 12, set by FormCreate; the check boxes' hints are part of the
-// form definition. Lines are separated by a single line feed.
+// The hints of the input fields and lists, set by FormCreate; the check
+// boxes' hints are part of the form definition. Lines are separated by a single line feed.
 
 namespace tavrolen::hints {
 
