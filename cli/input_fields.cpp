@@ -109,15 +109,21 @@ std::string KebabCase(std::string_view name) {
 }
 
 std::string StartValueText(const FieldRef& field) {
-    FormValues start;
-    struct Visitor {
-        FormValues& v;
-        std::string operator()(TextField f) const { return v.text(f); }
-        std::string operator()(CountField f) const { return v.count(f); }
-        std::string operator()(SwitchField f) const { return v.flag(f) ? "true" : "false"; }
-        std::string operator()(MeshIndexField) const { return std::to_string(v.meshIntervalIndex); }
+    struct StartValue {
+        std::string operator()(TextField f) const {
+            return std::string(kStartTexts[static_cast<std::size_t>(f)]);
+        }
+        std::string operator()(CountField f) const {
+            return std::string(kStartCounts[static_cast<std::size_t>(f)]);
+        }
+        std::string operator()(SwitchField f) const {
+            return kStartSwitches[static_cast<std::size_t>(f)] ? "true" : "false";
+        }
+        std::string operator()(MeshIndexField) const {
+            return std::to_string(kStartMeshIntervalIndex);
+        }
     };
-    return std::visit(Visitor{start}, field);
+    return std::visit(StartValue{}, field);
 }
 
 }  // namespace tavrolen::cli
