@@ -4,6 +4,7 @@
 #include "calc/courses_and_load.h"
 #include "calc/envelope.h"
 #include "calc/float_environment.h"
+#include "calc/input_check.h"
 #include "calc/numbers.h"
 
 namespace tavrolen {
@@ -22,16 +23,32 @@ void ReadBlockInputs(CalcInputSource& source, CalcInputs& in) {
     in.MeshIntervalIndex = source.ReadMeshIntervalIndex();
 }
 
+// The walls and gables before the openings are taken away, for a message.
+double WallsArea(const Envelope& envelope, const CalcInputs& in) {
+    return in.UseTotalWallArea
+               ? in.TotalWallArea
+               : Store(Extended(envelope.Perimeter) * envelope.WallHeight + envelope.GablesArea);
+}
+
 }  // namespace
 
 double ReadNumber(CalcInputSource& source, TextField field) {
     return ParseDecimalText(source.ReadText(field));
 }
 
-CalcInputs CalcRun(CalcInputSource& source, Report& report) {
+CalcInputs CalcRun(CalcInputSource& source, Report& report, InputCheck check) {
+    if (check == InputCheck::On) {
+        if (std::optional<InputRefusal> refusal = CheckInputFields(source)) {
+            throw InputRefused(std::move(*refusal));
+        }
+    }
     const FloatEnvironmentScope environment;
     CalcInputs inputs;
     const Envelope envelope = RunEnvelope(source, report, inputs);
+    if (check == InputCheck::On && !(envelope.NetWallArea > 0)) {
+        throw InputRefused(NetWallAreaRefusal(inputs, WallsArea(envelope, inputs),
+                                              envelope.WindowsArea, envelope.DoorsArea));
+    }
 
     // Every figure of the blocks, mortar, courses, mesh and foundation load
     // comes before the first of their lines, so a failing division leaves the

@@ -65,6 +65,9 @@ class CalcInputSource {
     virtual ~CalcInputSource() = default;
     virtual std::string ReadText(TextField field) = 0;
     virtual std::int32_t ReadCount(CountField field) = 0;
+    // The count field's text as it stands, for the input check; reading it
+    // changes nothing.
+    virtual std::string ReadCountText(CountField field) = 0;
     virtual bool ReadSwitch(SwitchField field) = 0;
     virtual std::int32_t ReadMeshIntervalIndex() = 0;
 };
@@ -104,11 +107,23 @@ struct CalcInputs {
     std::int32_t MeshIntervalIndex = 0;
 };
 
+// Whether a run checks its inputs first (see calc/input_check.h).
+enum class InputCheck {
+    Off,  // every text read as typed, whatever it holds
+    On,   // refuse what cannot be read, values out of range and walls
+          // taken up by windows and doors
+};
+
 // Runs one calculation: empties `report` once the wall figures are known and
 // appends every line. On a floating-point error it throws FloatError; the lines
 // appended before it stay. The caller's floating-point environment (rounding,
 // precision, exception flags) is the same after the call as before it,
 // whether the run succeeded or not. Returns the inputs that were read.
-CalcInputs CalcRun(CalcInputSource& source, Report& report);
+//
+// With InputCheck::On it first checks the fields and throws InputRefused
+// before it reads anything into the report; and when the windows and doors
+// leave no wall (a net wall area of 0 or less) it throws InputRefused after
+// the area block, whose lines the caller then throws away with the rest.
+CalcInputs CalcRun(CalcInputSource& source, Report& report, InputCheck check = InputCheck::Off);
 
 }  // namespace tavrolen

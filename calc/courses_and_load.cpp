@@ -1,5 +1,7 @@
 #include "calc/courses_and_load.h"
 
+#include "calc/numbers.h"
+
 namespace tavrolen {
 
 CoursesAndLoad ComputeCoursesAndLoad(const MasonrySizes& s, const Envelope& envelope,
@@ -8,9 +10,12 @@ CoursesAndLoad ComputeCoursesAndLoad(const MasonrySizes& s, const Envelope& enve
     const Extended jointsAcross = (Extended(2) * s.T - 1) * s.J * 1000;
     c.WallThicknessMm = Store(jointsAcross + Extended(s.T) * s.W * 2 * 1000);
     c.CourseCount = Store(Extended(envelope.WallHeight) / (Extended(s.H) + s.J));
+    // The height of the whole courses that fit: the course count rounded as
+    // its line shows it, times the height of one course.
+    const double wholeCourses = Store(RoundToPlaces(Extended(c.CourseCount), 0));
     const Extended blockMm = Extended(s.H) * 1000;
     const Extended courseMm = blockMm + Extended(s.J) * 1000;
-    c.OptimalWallHeight = Store(courseMm * c.CourseCount);
+    c.OptimalWallHeight = Store(courseMm * wholeCourses);
     const double meshDivisor = static_cast<double>(std::int64_t{meshIntervalIndex} + 1);
     if (!envelope.UseTotalWallArea) {
         c.FoundationLoad =

@@ -17,7 +17,7 @@ namespace tavrolen {
 struct CoursesAndLoad {
     double WallThicknessMm = 0;
     double CourseCount = 0;        // not a whole number
-    double OptimalWallHeight = 0;  // mm
+    double OptimalWallHeight = 0;  // mm: the whole courses that fit the wall height
     double MeshLength = 0;         // m; 0 when the total wall area is given
     double FoundationLoad = 0;     // kg/cm²; 0 then too
 };

@@ -141,6 +141,9 @@ Envelope RunEnvelope(CalcInputSource& source, Report& report, CalcInputs& in) {
             ? Store(Extended(in.TotalWallArea) - windows.sectionArea - doors.sectionArea)
             : Store(Extended(envelope.Perimeter) * envelope.WallHeight + gables.sectionArea -
                     windows.sectionArea - doors.sectionArea);
+    envelope.GablesArea = gables.sectionArea;
+    envelope.WindowsArea = windows.sectionArea;
+    envelope.DoorsArea = doors.sectionArea;
     AppendRoundedLine(report, "Общая площадь стен: ", envelope.NetWallArea, 2, kSquareMetres);
     AppendReportLine(report);
     return envelope;

@@ -16,6 +16,10 @@ struct Envelope {
     double WallHeight = 0;  // the run's working height: 0 then too
     double NetWallArea = 0;
     bool UseTotalWallArea = false;
+    // What each opening section added or took away.
+    double GablesArea = 0;
+    double WindowsArea = 0;
+    double DoorsArea = 0;
 };
 
 // Reads the wall, gable, window and door inputs into `inputs`, empties the

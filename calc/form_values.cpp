@@ -17,6 +17,10 @@ std::int32_t FormValueSource::ReadCount(CountField field) {
     return 0;
 }
 
+std::string FormValueSource::ReadCountText(CountField field) {
+    return values_.count(field);
+}
+
 bool FormValueSource::ReadSwitch(SwitchField field) {
     return values_.flag(field);
 }

@@ -13,25 +13,46 @@
 #include <string_view>
 
 #include "calc/calc_run.h"
+#include "calc/input_fields.h"
 
 namespace tavrolen {
 
-// The window's start values, one for each field in the order of its enum.
-inline constexpr auto kStartTexts = std::to_array<std::string_view>({
-    "7",   "8",   "3",   "0",       // building length, width, wall height, total wall area
-    "0",   "0",   "0",              // gable width, height, total area
-    "0",   "0",   "0",              // window height, width, total area
-    "0",   "0",   "0",              // door height, width, total area
-    "0,5", "10",                    // wall thickness in blocks, joint in mm
-    "390", "190", "188", "9", "0",  // block length, width, height, weight, price
-});
-inline constexpr auto kStartCounts = std::to_array<std::string_view>({"0", "0", "0"});
-inline constexpr auto kStartSwitches = std::to_array({false, false, false, false});
-inline constexpr std::int32_t kStartMeshIntervalIndex = 5;  // "Через 5 рядов"
-
-static_assert(kStartTexts.size() == kTextFieldCount);
-static_assert(kStartCounts.size() == kCountFieldCount);
-static_assert(kStartSwitches.size() == kSwitchFieldCount);
+// The window's start values, from the field table, in the order of each enum.
+inline constexpr auto kStartTexts = [] {
+    std::array<std::string_view, kTextFieldCount> texts{};
+    for (const InputField& row : InputFields()) {
+        if (const auto* f = std::get_if<TextField>(&row.field)) {
+            texts[static_cast<std::size_t>(*f)] = row.startText;
+        }
+    }
+    return texts;
+}();
+inline constexpr auto kStartCounts = [] {
+    std::array<std::string_view, kCountFieldCount> counts{};
+    for (const InputField& row : InputFields()) {
+        if (const auto* f = std::get_if<CountField>(&row.field)) {
+            counts[static_cast<std::size_t>(*f)] = row.startText;
+        }
+    }
+    return counts;
+}();
+inline constexpr auto kStartSwitches = [] {
+    std::array<bool, kSwitchFieldCount> switches{};
+    for (const InputField& row : InputFields()) {
+        if (const auto* f = std::get_if<SwitchField>(&row.field)) {
+            switches[static_cast<std::size_t>(*f)] = row.startText == "true";
+        }
+    }
+    return switches;
+}();
+inline constexpr std::int32_t kStartMeshIntervalIndex = [] {
+    std::int32_t position = 0;
+    for (const char digit : FieldRow(MeshIndexField{}).startText) {
+        position = position * 10 + (digit - '0');
+    }
+    return position;
+}();
+static_assert(kStartMeshIntervalIndex == 5);  // "Через 5 рядов"
 
 template <std::size_t N>
 std::array<std::string, N> ToStrings(const std::array<std::string_view, N>& texts) {
@@ -64,6 +85,7 @@ class FormValueSource final : public CalcInputSource {
     explicit FormValueSource(FormValues& values) : values_(values) {}
     std::string ReadText(TextField field) override;
     std::int32_t ReadCount(CountField field) override;
+    std::string ReadCountText(CountField field) override;
     bool ReadSwitch(SwitchField field) override;
     std::int32_t ReadMeshIntervalIndex() override;
 

@@ -5,6 +5,7 @@
 // number -> text (FormatNumber); and how a count field's text reads as a
 // whole number (ParseCountText). None of them looks at the C or Qt locale.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@ namespace tavrolen {
 //   "-" -> -0           "+INF" -> +inf       "INF" -> 0
 //   "1e400" -> +inf     "1e-400" -> 0
 double ParseDecimalText(std::string_view text);
+
+// How many characters of `text` ParseDecimalText reads as its number,
+// leading white space included; 0 when it reads no digit (and the text
+// reads as 0). A text is a number through and through when only white space
+// follows.
+//   "7" -> 1     " 2,5 " -> 4    "10 м" -> 2    "1,5,5" -> 3    "1 200" -> 1
+//   "1e" -> 1    "1e5" -> 3      "+INF" -> 4    "abc" -> 0      "" -> 0
+std::size_t DecimalTextLength(std::string_view text);
 
 // A count field's text read as a whole number: optional surrounding spaces, an
 // optional sign and decimal digits that fit a signed 32-bit integer. Anything

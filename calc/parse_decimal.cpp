@@ -104,7 +104,10 @@ double NearestDouble(std::string_view digits, std::int64_t exponent) {
     return value;
 }
 
-double ParseDecimal(std::string_view text) {
+// Reads the leading number of `text`; `end` gets the length of what was read
+// (0 when no digit was read and the text reads as 0).
+double ParseDecimal(std::string_view text, std::size_t& end) {
+    end = 0;
     std::size_t pos = 0;
     while (pos < text.size() && IsSpace(text[pos])) {
         ++pos;
@@ -120,10 +123,12 @@ double ParseDecimal(std::string_view text) {
     const double zero = negative ? -0.0 : 0.0;
 
     if (hasSign && StartsWith(text, pos, "INF")) {
+        end = pos + 3;
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
     }
     if (hasSign && StartsWith(text, pos, "NAN")) {
+        end = pos + 3;
         return std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -187,8 +192,10 @@ double ParseDecimal(std::string_view text) {
             if (negativeExponent) {
                 exponent = -exponent;
             }
+            pos = p;
         }
     }
+    end = pos;
 
     if (kept == 0) {
         return zero;
@@ -204,7 +211,14 @@ double ParseDecimal(std::string_view text) {
 // Raises no invalid-operation, division or overflow flag (from_chars works in
 // integers), so it can be called in the middle of a calculation run.
 double ParseDecimalText(std::string_view text) {
-    return ParseDecimal(text);
+    std::size_t end = 0;
+    return ParseDecimal(text, end);
+}
+
+std::size_t DecimalTextLength(std::string_view text) {
+    std::size_t end = 0;
+    ParseDecimal(text, end);
+    return end;
 }
 
 }  // namespace tavrolen

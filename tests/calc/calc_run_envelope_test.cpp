@@ -154,6 +154,7 @@ class RecordingSource final : public CalcInputSource, public Report {
         log.push_back(f);
         return inner_.ReadCount(f);
     }
+    std::string ReadCountText(CountField f) override { return inner_.ReadCountText(f); }
     bool ReadSwitch(SwitchField f) override {
         log.push_back(f);
         return inner_.ReadSwitch(f);

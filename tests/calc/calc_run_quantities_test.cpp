@@ -56,7 +56,7 @@ TEST(CalcRunQuantities, WallsTwoAndAHalfBlocksThick) {
                                         "Толщина стены: 990 мм",
                                         "Количество рядов с учетом швов: 15 шт",
                                         "Количество кладочной сетки: 75.76 м",
-                                        "Оптимальная высота стен: 3000 мм",
+                                        "Оптимальная высота стен: 2970 мм",
                                         "Нагрузка на фундамент от стен: 0.234 кг/см2",
                                         ""}));
 }
@@ -115,12 +115,16 @@ TEST(CalcRunCourses, WallThicknessForEachListItem) {
     }
 }
 
-TEST(CalcRunCourses, OptimalHeightFollowsTheWallNotTheBlocks) {
-    for (const char* height : {"65", "80", "188", "300"}) {
+TEST(CalcRunCourses, OptimalHeightIsTheWholeCoursesThatFit) {
+    // 3 m walls and 10 mm joints: the course count rounded, times block and joint.
+    const std::pair<const char*, const char*> rows[] = {
+        {"65", "3000"},  {"80", "2970"},  {"90", "3000"}, {"188", "2970"},
+        {"250", "3120"}, {"300", "3100"}, {"17", "2997"}};
+    for (const auto& [height, optimal] : rows) {
         FormValues v;
         v.text(TextField::BlockHeight) = height;
         EXPECT_EQ(LineWithLabel(QuantityLines(v), "Оптимальная высота стен"),
-                  "Оптимальная высота стен: 3000 мм")
+                  std::string("Оптимальная высота стен: ") + optimal + " мм")
             << height;
     }
 }

@@ -63,6 +63,18 @@ std::int32_t FormInputSource::ReadCount(CountField field) {
     return 0;
 }
 
+std::string FormInputSource::ReadCountText(CountField field) {
+    switch (field) {
+        case CountField::GableCount:
+            return form_.CSpinEdit_FrontCount->text().toStdString();
+        case CountField::WindowCount:
+            return form_.CSpinEdit_WindowCount->text().toStdString();
+        case CountField::DoorCount:
+            return form_.CSpinEdit_DoorCount->text().toStdString();
+    }
+    return {};
+}
+
 bool FormInputSource::ReadSwitch(SwitchField field) {
     switch (field) {
         case SwitchField::UseTotalWallArea:

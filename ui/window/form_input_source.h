@@ -19,6 +19,7 @@ class FormInputSource final : public CalcInputSource {
 
     std::string ReadText(TextField field) override;
     std::int32_t ReadCount(CountField field) override;
+    std::string ReadCountText(CountField field) override;
     bool ReadSwitch(SwitchField field) override;
     std::int32_t ReadMeshIntervalIndex() override;
 

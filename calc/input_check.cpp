@@ -1,0 +1,257 @@
+#include "calc/input_check.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "calc/numbers.h"
+
+namespace tavrolen {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The typed text as a message quotes it: control characters as "?", and cut
+// after 30 characters so that a pasted page does not fill the message box.
+std::string Quoted(std::string_view text) {
+    constexpr int kMaxCharacters = 30;
+    std::string out = "«";
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kMaxCharacters) {
+            out += "…";
+            break;
+        }
+        out += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+    }
+    return out + "»";
+}
+
+// A bound as the user types it: "0,01", "1000000".
+std::string BoundText(double value) {
+    std::string text = FormatNumber(Extended(value));
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return text;
+}
+
+// What the field accepts: "число от 0,01 до 1000 м", "целое число от 0 до 9999".
+std::string Allowed(const InputField& row) {
+    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
+    switch (row.kind) {
+        case FieldKind::Count:
+            return "целое число " + bounds;
+        case FieldKind::ListPosition:
+            return "номер в списке " + bounds;
+        default:
+            return "число " + bounds + " " + std::string(row.unit);
+    }
+}
+
+// "<name>: <problem>. Введите <allowed>, например <example>."
+std::string Message(const InputField& row, std::string_view problem) {
+    std::string text = std::string(row.name) + ": " + std::string(problem) + ". Введите " +
+                       Allowed(row) + ", например " + std::string(row.example) + ".";
+    if (row.emptyIsZero) {
+        text += " Пустое поле — 0.";
+    }
+    return text;
+}
+
+std::optional<std::string> CheckRange(const InputField& row, double value,
+                                      std::string_view typed) {
+    if (value < row.range.min) {
+        return Message(row, Quoted(typed) + " — меньше допустимого");
+    }
+    if (value > row.range.max) {
+        return Message(row, Quoted(typed) + " — больше допустимого");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckCountText(const InputField& row, std::string_view text) {
+    const std::string_view typed = Trimmed(text);
+    if (typed.empty()) {
+        return Message(row, "поле пустое");
+    }
+    if (const std::optional<std::int32_t> count = ParseCountText(text)) {
+        return CheckRange(row, *count, typed);
+    }
+    // Digits with a sign that do not fit 32 bits are a whole number all the
+    // same, only far out of range.
+    std::string_view digits = typed.substr(typed.front() == '+' || typed.front() == '-' ? 1 : 0);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        return Message(row, Quoted(typed) + (typed.front() == '-' ? " — меньше допустимого"
+                                                                  : " — больше допустимого"));
+    }
+    return Message(row, Quoted(typed) + " — не целое число");
+}
+
+std::optional<std::string> CheckDecimalText(const InputField& row, std::string_view text) {
+    const std::string_view typed = Trimmed(text);
+    if (typed.empty()) {
+        return row.emptyIsZero ? std::nullopt : std::optional(Message(row, "поле пустое"));
+    }
+    const std::size_t length = DecimalTextLength(text);
+    const double value = ParseDecimalText(text);
+    // Only white space may follow the number; infinities and not-a-numbers
+    // are no amount of anything.
+    if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
+        return Message(row, Quoted(typed) + " — не число");
+    }
+    return CheckRange(row, value, typed);
+}
+
+// Collects the first refusal in Tab order.
+class FieldChecker {
+  public:
+    explicit FieldChecker(CalcInputSource& source) : source_(source) {}
+
+    bool Refused() const { return refusal_.has_value(); }
+    std::optional<InputRefusal> Take() { return std::move(refusal_); }
+
+    void Text(TextField field) {
+        if (!Refused()) {
+            Record(field, CheckFieldText(FieldRow(field), source_.ReadText(field)));
+        }
+    }
+    // A section opens with a count above 0; returns whether it is open.
+    bool Count(CountField field) {
+        if (Refused()) {
+            return false;
+        }
+        const std::string text = source_.ReadCountText(field);
+        Record(field, CheckFieldText(FieldRow(field), text));
+        return !Refused() && ParseCountText(text).value_or(0) > 0;
+    }
+    void MeshPosition() {
+        if (!Refused()) {
+            const std::int32_t position = source_.ReadMeshIntervalIndex();
+            Record(MeshIndexField{}, CheckRange(FieldRow(MeshIndexField{}), position,
+                                                std::to_string(position)));
+        }
+    }
+    // The dimensions, or the total area when its check box is set.
+    void Dimensions(SwitchField useTotal, TextField total, TextField first, TextField second) {
+        if (Refused()) {
+            return;
+        }
+        if (source_.ReadSwitch(useTotal)) {
+            Text(total);
+        } else {
+            Text(first);
+            Text(second);
+        }
+    }
+
+  private:
+    void Record(FieldRef field, std::optional<std::string> message) {
+        if (message) {
+            refusal_ = InputRefusal{field, std::move(*message)};
+        }
+    }
+
+    CalcInputSource& source_;
+    std::optional<InputRefusal> refusal_;
+};
+
+}  // namespace
+
+std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text) {
+    switch (row.kind) {
+        case FieldKind::Switch:
+            return std::nullopt;
+        case FieldKind::Count:
+            return CheckCountText(row, text);
+        case FieldKind::ListPosition: {
+            const std::optional<std::int32_t> position = ParseCountText(text);
+            if (!position) {
+                return Message(row, Quoted(Trimmed(text)) + " — не целое число");
+            }
+            return CheckRange(row, *position, Trimmed(text));
+        }
+        default:
+            return CheckDecimalText(row, text);
+    }
+}
+
+std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
+    FieldChecker check(source);
+    // Walls: the building's sides and height, or the total area.
+    if (source.ReadSwitch(SwitchField::UseTotalWallArea)) {
+        check.Text(TextField::TotalWallArea);
+    } else {
+        check.Text(TextField::BuildingLength);
+        check.Text(TextField::BuildingWidth);
+        check.Text(TextField::WallHeight);
+    }
+    // The block, the wall thickness, the joint and the mesh.
+    for (const TextField field : {TextField::BlockLength, TextField::BlockWidth,
+                                  TextField::BlockHeight, TextField::BlockWeight,
+                                  TextField::BlockPrice, TextField::WallThicknessBlocks,
+                                  TextField::JointThickness}) {
+        check.Text(field);
+    }
+    check.MeshPosition();
+    // Gables, windows and doors: the count, then what an open section reads.
+    if (check.Count(CountField::GableCount)) {
+        check.Dimensions(SwitchField::UseGableTotalArea, TextField::GableTotalArea,
+                         TextField::GableWidth, TextField::GableHeight);
+    }
+    if (check.Count(CountField::WindowCount)) {
+        check.Dimensions(SwitchField::UseWindowTotalArea, TextField::WindowTotalArea,
+                         TextField::WindowHeight, TextField::WindowWidth);
+    }
+    if (check.Count(CountField::DoorCount)) {
+        check.Dimensions(SwitchField::UseDoorTotalArea, TextField::DoorTotalArea,
+                         TextField::DoorHeight, TextField::DoorWidth);
+    }
+    return check.Take();
+}
+
+InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
+                                double doorsArea) {
+    const bool windows = windowsArea > 0;
+    const bool doors = doorsArea > 0;
+    const auto area = [](double value) { return FormatNumber(RoundToPlaces(Extended(value), 2)); };
+    std::string what, whose;
+    if (windows && doors) {
+        what = "Окна и двери (" + area(Store(Extended(windowsArea) + doorsArea)) + " м2)";
+        whose = "окон и дверей";
+    } else if (doors) {
+        what = "Двери (" + area(doorsArea) + " м2)";
+        whose = "дверей";
+    } else {
+        what = "Окна (" + area(windowsArea) + " м2)";
+        whose = "окон";
+    }
+    FieldRef field = CountField::WindowCount;
+    if (windows) {
+        field = inputs.UseWindowTotalArea ? FieldRef(TextField::WindowTotalArea)
+                                          : FieldRef(CountField::WindowCount);
+    } else if (doors) {
+        field = inputs.UseDoorTotalArea ? FieldRef(TextField::DoorTotalArea)
+                                        : FieldRef(CountField::DoorCount);
+    }
+    return {field, what + " занимают всю площадь стен (" + area(wallsArea) +
+                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose +
+                       "."};
+}
+
+}  // namespace tavrolen

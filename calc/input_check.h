@@ -1,0 +1,58 @@
+#pragma once
+
+// The input check that comes before a run: every field the run will read is
+// looked at in the window's Tab order, and the first one that cannot be read
+// or lies outside its range is refused with a message in Russian that names
+// the field, says what is wrong and what is allowed. Fields the run will not
+// read (a closed section, the dimensions when a total area is used, the
+// total area when it is not) are not looked at.
+//
+// A text is accepted when ParseDecimalText reads all of it (white space
+// around it, a decimal comma or point and an exponent are fine), its value is
+// finite and within the field's range; an empty text only where it means 0
+// (the price). A count is a whole number from 0 to 9999.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calc/calc_run.h"
+#include "calc/input_fields.h"
+
+namespace tavrolen {
+
+struct InputRefusal {
+    FieldRef field;       // where the user has to look
+    std::string message;  // "Длина строения: «abc» — не число. Введите ..."
+};
+
+// Thrown by a checked run; what() is the message.
+class InputRefused : public std::runtime_error {
+  public:
+    explicit InputRefused(InputRefusal refusal)
+        : std::runtime_error(refusal.message), refusal_(std::move(refusal)) {}
+    const InputRefusal& refusal() const noexcept { return refusal_; }
+
+  private:
+    InputRefusal refusal_;
+};
+
+// The message for one field's text, none when it is accepted. For a count
+// the text is the count field's text, for the mesh position its number.
+//   Длина строения, "abc" -> "Длина строения: «abc» — не число. Введите число
+//                             от 0,01 до 1000 м, например 10 или 10,5."
+//   Длина строения, "12,5" -> none        Цена блока, "" -> none
+std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text);
+
+// The first refused field that a run would read from `source`, in Tab order;
+// none when every such field is accepted. Changes nothing in the source.
+std::optional<InputRefusal> CheckInputFields(CalcInputSource& source);
+
+// The refusal when the windows and doors take up all of the walls: the
+// net wall area came out 0 or less. Names the first opening section with an
+// area (its count, or its total area when that is used).
+InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
+                                double doorsArea);
+
+}  // namespace tavrolen
