@@ -74,8 +74,7 @@ std::string Message(const InputField& row, std::string_view problem) {
     return text;
 }
 
-std::optional<std::string> CheckRange(const InputField& row, double value,
-                                      std::string_view typed) {
+std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
         return Message(row, Quoted(typed) + " — меньше допустимого");
     }
@@ -143,8 +142,8 @@ class FieldChecker {
     void MeshPosition() {
         if (!Refused()) {
             const std::int32_t position = source_.ReadMeshIntervalIndex();
-            Record(MeshIndexField{}, CheckRange(FieldRow(MeshIndexField{}), position,
-                                                std::to_string(position)));
+            Record(MeshIndexField{},
+                   CheckRange(FieldRow(MeshIndexField{}), position, std::to_string(position)));
         }
     }
     // The dimensions, or the total area when its check box is set.
@@ -202,10 +201,10 @@ std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
         check.Text(TextField::WallHeight);
     }
     // The block, the wall thickness, the joint and the mesh.
-    for (const TextField field : {TextField::BlockLength, TextField::BlockWidth,
-                                  TextField::BlockHeight, TextField::BlockWeight,
-                                  TextField::BlockPrice, TextField::WallThicknessBlocks,
-                                  TextField::JointThickness}) {
+    for (const TextField field :
+         {TextField::BlockLength, TextField::BlockWidth, TextField::BlockHeight,
+          TextField::BlockWeight, TextField::BlockPrice, TextField::WallThicknessBlocks,
+          TextField::JointThickness}) {
         check.Text(field);
     }
     check.MeshPosition();
@@ -250,8 +249,7 @@ InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, doub
                                         : FieldRef(CountField::DoorCount);
     }
     return {field, what + " занимают всю площадь стен (" + area(wallsArea) +
-                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose +
-                       "."};
+                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
 }
 
 }  // namespace tavrolen

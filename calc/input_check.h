@@ -23,7 +23,7 @@
 namespace tavrolen {
 
 struct InputRefusal {
-    FieldRef field;       // where the user has to look
+    FieldRef field;  // where the user has to look
     std::string message;  // "Длина строения: «abc» — не число. Введите ..."
 };
 

@@ -12,8 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "calc/calc_run.h"
@@ -50,12 +50,12 @@ struct ValueRange {
 
 struct InputField {
     FieldRef field;
-    std::string_view key;      // batch key: "BuildingLength"
-    std::string_view option;   // command-line option without "--": "building-length"
+    std::string_view key;     // batch key: "BuildingLength"
+    std::string_view option;  // command-line option without "--": "building-length"
     std::string_view caption;  // the window's caption: "Длина строения", "Общая площадь"
     std::string_view section;  // the window's group: "Периметр ограждающих конструкций"
-    std::string_view name;     // the field in messages and help: "Высота блока"
-    std::string_view unit;     // "м", "м2", "мм", "кг", "р", "бл.", "шт"; "" for none
+    std::string_view name;  // the field in messages and help: "Высота блока"
+    std::string_view unit;  // "м", "м2", "мм", "кг", "р", "бл.", "шт"; "" for none
     FieldKind kind;
     std::string_view startText;  // as the window starts: "7", "0,5"; "false" for a switch
     ValueRange range;            // unused for a switch
@@ -241,14 +241,15 @@ constexpr std::span<const InputField, kInputFieldCount> InputFields() {
 
 // The row of one field.
 constexpr const InputField& FieldRow(const FieldRef& field) {
-    const std::size_t value =
-        std::visit([](auto f) -> std::size_t {
+    const std::size_t value = std::visit(
+        [](auto f) -> std::size_t {
             if constexpr (std::is_same_v<decltype(f), MeshIndexField>) {
                 return 0;
             } else {
                 return static_cast<std::size_t>(f);
             }
-        }, field);
+        },
+        field);
     return detail::kInputFieldRows[detail::kRowOfField[field.index()][value]];
 }
 

@@ -1,0 +1,270 @@
+// The input check: which texts a field accepts, the message for each kind
+// of refusal, which fields a run looks at and in what order, and a checked
+// run that refuses walls taken up by windows and doors.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "calc/form_values.h"
+#include "calc/input_check.h"
+#include "tests/common/core_run.h"
+
+namespace tavrolen {
+namespace {
+
+struct TextCase {
+    const char* name;
+    FieldRef field;
+    const char* text;
+    const char* message;  // nullptr: accepted
+};
+
+class CheckFieldTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(CheckFieldTextTest, AcceptsOrExplains) {
+    const TextCase& c = GetParam();
+    const std::optional<std::string> message = CheckFieldText(FieldRow(c.field), c.text);
+    if (c.message == nullptr) {
+        EXPECT_EQ(message, std::nullopt) << c.text;
+    } else {
+        EXPECT_EQ(message.value_or("(accepted)"), c.message) << c.text;
+    }
+}
+
+constexpr const char* kLength =
+    ". Введите число от 0,01 до 1000 м, например 10 или 10,5.";
+constexpr const char* kPrice =
+    ". Введите число от 0 до 10000 р, например 55 или 0. Пустое поле — 0.";
+constexpr const char* kWindows = ". Введите целое число от 0 до 9999, например 5.";
+
+std::string Msg(const char* head, const char* tail) {
+    return std::string(head) + tail;
+}
+
+const std::string kLengthAbc = Msg("Длина строения: «abc» — не число", kLength);
+const std::string kLengthEmpty = Msg("Длина строения: поле пустое", kLength);
+const std::string kLengthInf = Msg("Длина строения: «+INF» — не число", kLength);
+const std::string kLengthNan = Msg("Длина строения: «-NAN» — не число", kLength);
+const std::string kLengthUnit = Msg("Длина строения: «10 м» — не число", kLength);
+const std::string kLengthTwoMarks = Msg("Длина строения: «1,5,5» — не число", kLength);
+const std::string kLengthExponentOnly = Msg("Длина строения: «1e» — не число", kLength);
+const std::string kLengthNegative = Msg("Длина строения: «-10» — меньше допустимого", kLength);
+const std::string kLengthTooSmall = Msg("Длина строения: «0,0099» — меньше допустимого", kLength);
+const std::string kLengthTooLarge = Msg("Длина строения: «1000,01» — больше допустимого", kLength);
+const std::string kLengthLoneMinus = Msg("Длина строения: «-» — не число", kLength);
+const std::string kPriceSpace = Msg("Цена блока: «1 200» — не число", kPrice);
+const std::string kPriceNegative = Msg("Цена блока: «-1» — меньше допустимого", kPrice);
+const std::string kBlockHeightZero =
+    "Высота блока: «0» — меньше допустимого. Введите число от 10 до 1000 мм, например 188.";
+const std::string kWindowsTooMany = Msg("Количество окон: «123456» — больше допустимого", kWindows);
+const std::string kWindowsHuge =
+    Msg("Количество окон: «99999999999» — больше допустимого", kWindows);
+const std::string kWindowsNegative = Msg("Количество окон: «-1» — меньше допустимого", kWindows);
+const std::string kWindowsFraction = Msg("Количество окон: «1,5» — не целое число", kWindows);
+const std::string kWindowsEmpty = Msg("Количество окон: поле пустое", kWindows);
+const std::string kMeshSeven =
+    "Кладочная сетка: «7» — больше допустимого. Введите номер в списке от 0 до 5, например 5.";
+const std::string kJointNegative = "Толщина раствора в кладке: «-2» — меньше допустимого. "
+                                   "Введите число от 0 до 50 мм, например 10.";
+const std::string kControlCharacters = Msg("Длина строения: «1?2» — не число", kLength);
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+// 40 letters typed, 30 shown.
+const std::string kLongTyped = Repeat("а", 40);
+const std::string kLongText =
+    Msg(("Длина строения: «" + Repeat("а", 30) + "…» — не число").c_str(), kLength);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckFieldTextTest,
+    testing::Values(
+        TextCase{"Whole", TextField::BuildingLength, "10", nullptr},
+        TextCase{"DecimalComma", TextField::BuildingLength, "12,5", nullptr},
+        TextCase{"SpacesAround", TextField::BuildingLength, " \t12.5 ", nullptr},
+        TextCase{"Exponent", TextField::BuildingLength, "1e2", nullptr},
+        TextCase{"TrailingPoint", TextField::BuildingLength, "5.", nullptr},
+        TextCase{"LeadingPoint", TextField::BuildingLength, ".5", nullptr},
+        TextCase{"LowEnd", TextField::BuildingLength, "0,01", nullptr},
+        TextCase{"HighEnd", TextField::BuildingLength, "1000", nullptr},
+        TextCase{"Letters", TextField::BuildingLength, "abc", kLengthAbc.c_str()},
+        TextCase{"Empty", TextField::BuildingLength, "", kLengthEmpty.c_str()},
+        TextCase{"OnlySpaces", TextField::BuildingLength, "   ", kLengthEmpty.c_str()},
+        TextCase{"Infinity", TextField::BuildingLength, "+INF", kLengthInf.c_str()},
+        TextCase{"NotANumber", TextField::BuildingLength, "-NAN", kLengthNan.c_str()},
+        TextCase{"Unit", TextField::BuildingLength, "10 м", kLengthUnit.c_str()},
+        TextCase{"SecondMark", TextField::BuildingLength, "1,5,5", kLengthTwoMarks.c_str()},
+        TextCase{"ExponentWithoutDigits", TextField::BuildingLength, "1e",
+                 kLengthExponentOnly.c_str()},
+        TextCase{"LoneMinus", TextField::BuildingLength, "-", kLengthLoneMinus.c_str()},
+        TextCase{"Negative", TextField::BuildingLength, "-10", kLengthNegative.c_str()},
+        TextCase{"BelowTheLowEnd", TextField::BuildingLength, "0,0099", kLengthTooSmall.c_str()},
+        TextCase{"AboveTheHighEnd", TextField::BuildingLength, "1000,01",
+                 kLengthTooLarge.c_str()},
+        TextCase{"ControlCharactersShownAsQuestionMarks", TextField::BuildingLength, "1\x1b"
+                                                                                     "2",
+                 kControlCharacters.c_str()},
+        TextCase{"LongTextCut", TextField::BuildingLength,
+                 kLongTyped.c_str(), kLongText.c_str()},
+        TextCase{"EmptyPriceIsZero", TextField::BlockPrice, "", nullptr},
+        TextCase{"PriceZero", TextField::BlockPrice, "0", nullptr},
+        TextCase{"PriceWithSpace", TextField::BlockPrice, "1 200", kPriceSpace.c_str()},
+        TextCase{"NegativePrice", TextField::BlockPrice, "-1", kPriceNegative.c_str()},
+        TextCase{"ZeroBlockHeight", TextField::BlockHeight, "0", kBlockHeightZero.c_str()},
+        TextCase{"ZeroJoint", TextField::JointThickness, "0", nullptr},
+        TextCase{"NegativeJoint", TextField::JointThickness, "-2", kJointNegative.c_str()},
+        TextCase{"CountZero", CountField::WindowCount, "0", nullptr},
+        TextCase{"CountHighEndWithSpaces", CountField::WindowCount, " 9999 ", nullptr},
+        TextCase{"CountTooMany", CountField::WindowCount, "123456", kWindowsTooMany.c_str()},
+        TextCase{"CountBeyond32Bits", CountField::WindowCount, "99999999999",
+                 kWindowsHuge.c_str()},
+        TextCase{"CountNegative", CountField::WindowCount, "-1", kWindowsNegative.c_str()},
+        TextCase{"CountFraction", CountField::WindowCount, "1,5", kWindowsFraction.c_str()},
+        TextCase{"CountEmpty", CountField::WindowCount, "", kWindowsEmpty.c_str()},
+        TextCase{"MeshOutOfList", MeshIndexField{}, "7", kMeshSeven.c_str()},
+        TextCase{"SwitchNeverRefused", SwitchField::UseTotalWallArea, "", nullptr}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// The field of the first refusal, or none.
+std::optional<FieldRef> FirstRefused(FormValues values) {
+    FormValueSource source(values);
+    const std::optional<InputRefusal> refusal = CheckInputFields(source);
+    return refusal ? std::optional(refusal->field) : std::nullopt;
+}
+
+TEST(CheckInputFields, TheStartValuesAreAccepted) {
+    EXPECT_EQ(FirstRefused(FormValues{}), std::nullopt);
+}
+
+TEST(CheckInputFields, LooksOnlyAtWhatTheRunReads) {
+    // Closed sections and the dimensions behind a total area are not read.
+    FormValues closed = test::With({{TextField::GableWidth, "abc"},
+                                    {TextField::WindowHeight, ""},
+                                    {TextField::DoorTotalArea, "-1"},
+                                    {TextField::TotalWallArea, "x"}});
+    EXPECT_EQ(FirstRefused(closed), std::nullopt);
+
+    FormValues total = test::With({{TextField::BuildingLength, "abc"},
+                                   {TextField::TotalWallArea, "120"}});
+    total.flag(SwitchField::UseTotalWallArea) = true;
+    EXPECT_EQ(FirstRefused(total), std::nullopt);
+    total.text(TextField::TotalWallArea) = "0";
+    EXPECT_EQ(FirstRefused(total), FieldRef(TextField::TotalWallArea));
+
+    FormValues gables = test::With({{TextField::GableWidth, "abc"}});
+    gables.count(CountField::GableCount) = "1";
+    EXPECT_EQ(FirstRefused(gables), FieldRef(TextField::GableWidth));
+    gables.flag(SwitchField::UseGableTotalArea) = true;
+    gables.text(TextField::GableTotalArea) = "20";
+    EXPECT_EQ(FirstRefused(gables), std::nullopt);
+}
+
+TEST(CheckInputFields, ReportsTheFirstInTabOrder) {
+    // Tab order: walls, block, gables, windows, doors.
+    FormValues values = test::With(
+        {{TextField::BlockHeight, "0"}, {TextField::DoorHeight, "2"}, {TextField::DoorWidth, "x"}});
+    values.count(CountField::GableCount) = "x";
+    values.count(CountField::DoorCount) = "1";
+    EXPECT_EQ(FirstRefused(values), FieldRef(TextField::BlockHeight));
+    values.text(TextField::BlockHeight) = "188";
+    EXPECT_EQ(FirstRefused(values), FieldRef(CountField::GableCount));
+    values.count(CountField::GableCount) = "0";
+    EXPECT_EQ(FirstRefused(values), FieldRef(TextField::DoorWidth));
+    values.text(TextField::BuildingLength) = "";
+    EXPECT_EQ(FirstRefused(values), FieldRef(TextField::BuildingLength));
+}
+
+TEST(CheckInputFields, ChangesNothingItReads) {
+    // Unlike a run, the check leaves a count's text as typed.
+    FormValues values;
+    values.count(CountField::WindowCount) = "abc";
+    FormValueSource source(values);
+    ASSERT_TRUE(CheckInputFields(source).has_value());
+    EXPECT_EQ(values.count(CountField::WindowCount), "abc");
+}
+
+// A checked run on `values`: its lines, or the refusal.
+struct CheckedRun {
+    std::vector<std::string> lines;
+    std::optional<InputRefusal> refusal;
+};
+CheckedRun RunChecked(FormValues values, ReportBuffer report = {}) {
+    FormValueSource source(values);
+    CheckedRun run;
+    try {
+        CalcRun(source, report, InputCheck::On);
+    } catch (const InputRefused& refused) {
+        run.refusal = refused.refusal();
+    }
+    run.lines = report.lines();
+    return run;
+}
+
+TEST(CheckedCalcRun, AcceptedInputGivesTheUncheckedReport) {
+    FormValues values = test::With({{TextField::GableWidth, "8"},
+                                    {TextField::GableHeight, "2,5"},
+                                    {TextField::WindowHeight, "1.90"},
+                                    {TextField::WindowWidth, "1.15"}});
+    values.count(CountField::GableCount) = "2";
+    values.count(CountField::WindowCount) = "5";
+    const CheckedRun checked = RunChecked(values);
+    EXPECT_EQ(checked.refusal.has_value(), false);
+    EXPECT_EQ(checked.lines, test::RunForm(values).lines);
+}
+
+TEST(CheckedCalcRun, ARefusedFieldLeavesTheReportAlone) {
+    ReportBuffer before;
+    before.Append("Периметр ограждающих конструкций: 30 м");
+    const CheckedRun run = RunChecked(test::With({{TextField::BlockLength, "0"}}), before);
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->field, FieldRef(TextField::BlockLength));
+    EXPECT_EQ(run.lines, before.lines());
+}
+
+TEST(CheckedCalcRun, OpeningsThatTakeUpTheWallsAreRefused) {
+    // 90 m² of walls; two windows of 10 x 10 m.
+    FormValues windows = test::With({{TextField::WindowHeight, "10"}, {TextField::WindowWidth, "10"}});
+    windows.count(CountField::WindowCount) = "2";
+    CheckedRun run = RunChecked(windows);
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->field, FieldRef(CountField::WindowCount));
+    EXPECT_EQ(run.refusal->message,
+              "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
+              "Уменьшите количество или размеры окон.");
+
+    // Doors by their total area, exactly as large as the walls with gables.
+    FormValues doors = test::With({{TextField::GableWidth, "8"},
+                                   {TextField::GableHeight, "2,5"},
+                                   {TextField::DoorTotalArea, "110"}});
+    doors.count(CountField::GableCount) = "2";
+    doors.count(CountField::DoorCount) = "1";
+    doors.flag(SwitchField::UseDoorTotalArea) = true;
+    run = RunChecked(doors);
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->field, FieldRef(TextField::DoorTotalArea));
+    EXPECT_EQ(run.refusal->message,
+              "Двери (110 м2) занимают всю площадь стен (110 м2): класть блоки негде. "
+              "Уменьшите количество или размеры дверей.");
+
+    // Both, with the wall area given as a total.
+    FormValues both = windows;
+    both.flag(SwitchField::UseTotalWallArea) = true;
+    both.text(TextField::TotalWallArea) = "150";
+    both.count(CountField::DoorCount) = "1";
+    both.text(TextField::DoorHeight) = "2";
+    both.text(TextField::DoorWidth) = "0,8";
+    run = RunChecked(both);
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->field, FieldRef(CountField::WindowCount));
+    EXPECT_EQ(run.refusal->message,
+              "Окна и двери (201.6 м2) занимают всю площадь стен (150 м2): класть блоки "
+              "негде. Уменьшите количество или размеры окон и дверей.");
+}
+
+}  // namespace
+}  // namespace tavrolen
