@@ -23,6 +23,25 @@ void ReadBlockInputs(CalcInputSource& source, CalcInputs& in) {
     in.MeshIntervalIndex = source.ReadMeshIntervalIndex();
 }
 
+// A checked run's view of the form: the texts the run computes with but then
+// throws away read as "0". The check has not looked at them, and whatever
+// they hold (an infinity in a closed section) must not end the run; for every
+// finite text the report is the same.
+class UsedTextsOnly final : public CalcInputSource {
+  public:
+    explicit UsedTextsOnly(CalcInputSource& inner) : inner_(inner) {}
+    std::string ReadText(TextField field) override {
+        return IsTextUsed(inner_, field) ? inner_.ReadText(field) : std::string(1, '0');
+    }
+    std::int32_t ReadCount(CountField field) override { return inner_.ReadCount(field); }
+    std::string ReadCountText(CountField field) override { return inner_.ReadCountText(field); }
+    bool ReadSwitch(SwitchField field) override { return inner_.ReadSwitch(field); }
+    std::int32_t ReadMeshIntervalIndex() override { return inner_.ReadMeshIntervalIndex(); }
+
+  private:
+    CalcInputSource& inner_;
+};
+
 // The walls and gables before the openings are taken away, for a message.
 double WallsArea(const Envelope& envelope, const CalcInputs& in) {
     return in.UseTotalWallArea
@@ -36,9 +55,11 @@ double ReadNumber(CalcInputSource& source, TextField field) {
     return ParseDecimalText(source.ReadText(field));
 }
 
-CalcInputs CalcRun(CalcInputSource& source, Report& report, InputCheck check) {
+CalcInputs CalcRun(CalcInputSource& given, Report& report, InputCheck check) {
+    UsedTextsOnly usedTexts(given);
+    CalcInputSource& source = check == InputCheck::On ? usedTexts : given;
     if (check == InputCheck::On) {
-        if (std::optional<InputRefusal> refusal = CheckInputFields(source)) {
+        if (std::optional<InputRefusal> refusal = CheckInputFields(given)) {
             throw InputRefused(std::move(*refusal));
         }
     }

@@ -121,7 +121,9 @@ enum class InputCheck {
 // whether the run succeeded or not. Returns the inputs that were read.
 //
 // With InputCheck::On it first checks the fields and throws InputRefused
-// before it reads anything into the report; and when the windows and doors
+// before it reads anything into the report; texts the check did not look at
+// because the run throws their values away (a closed section, dimensions
+// behind a total area, an unused total area) then read as 0. When the windows and doors
 // leave no wall (a net wall area of 0 or less) it throws InputRefused after
 // the area block, whose lines the caller then throws away with the rest.
 CalcInputs CalcRun(CalcInputSource& source, Report& report, InputCheck check = InputCheck::Off);

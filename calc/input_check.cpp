@@ -224,6 +224,42 @@ std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
     return check.Take();
 }
 
+bool IsTextUsed(CalcInputSource& source, TextField field) {
+    struct Section {
+        CountField count;
+        SwitchField useTotal;
+        TextField total, first, second;
+    };
+    static constexpr Section kSections[] = {
+        {CountField::GableCount, SwitchField::UseGableTotalArea, TextField::GableTotalArea,
+         TextField::GableWidth, TextField::GableHeight},
+        {CountField::WindowCount, SwitchField::UseWindowTotalArea, TextField::WindowTotalArea,
+         TextField::WindowHeight, TextField::WindowWidth},
+        {CountField::DoorCount, SwitchField::UseDoorTotalArea, TextField::DoorTotalArea,
+         TextField::DoorHeight, TextField::DoorWidth},
+    };
+    switch (field) {
+        case TextField::BuildingLength:
+        case TextField::BuildingWidth:
+        case TextField::WallHeight:
+            return !source.ReadSwitch(SwitchField::UseTotalWallArea);
+        case TextField::TotalWallArea:
+            return source.ReadSwitch(SwitchField::UseTotalWallArea);
+        default:
+            break;
+    }
+    for (const Section& section : kSections) {
+        if (field != section.total && field != section.first && field != section.second) {
+            continue;
+        }
+        if (ParseCountText(source.ReadCountText(section.count)).value_or(0) <= 0) {
+            return false;
+        }
+        return source.ReadSwitch(section.useTotal) == (field == section.total);
+    }
+    return true;  // the block, the wall thickness and the joint
+}
+
 InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
                                 double doorsArea) {
     const bool windows = windowsArea > 0;

@@ -49,6 +49,12 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
 // none when every such field is accepted. Changes nothing in the source.
 std::optional<InputRefusal> CheckInputFields(CalcInputSource& source);
 
+// Whether a run uses the value of `field`: false for the texts of a closed
+// section (count 0), for the dimensions behind a total area that is used and
+// for a total area that is not. The check does not look at those texts, and a
+// checked run reads them as 0 (see CalcRun).
+bool IsTextUsed(CalcInputSource& source, TextField field);
+
 // The refusal when the windows and doors take up all of the walls: the
 // net wall area came out 0 or less. Names the first opening section with an
 // area (its count, or its total area when that is used).

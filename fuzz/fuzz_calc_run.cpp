@@ -1,7 +1,10 @@
 // A whole calculation run on arbitrary texts: it ends with a full report or
 // with one of the three floating-point messages (keeping a partial report or
 // the previous one), and it leaves the caller's floating-point environment and
-// locale exactly as they were.
+// locale exactly as they were. The same texts through the input check: a
+// refused field leaves the previous report, openings that take up the walls
+// are refused after the area block, and what the check accepts never ends in
+// a floating-point error and gives the same report as the run without it.
 //
 // Input: lines separated by "\n": the 20 texts in the order of TextField, the
 // three count texts, a line of four switch characters ("1" is on) and the
@@ -19,6 +22,7 @@
 
 #include "calc/calc_run.h"
 #include "calc/form_values.h"
+#include "calc/input_check.h"
 
 namespace {
 
@@ -132,6 +136,54 @@ std::size_t FullReportSize(const tavrolen::CalcInputs& in) {
            section(in.DoorCount, in.UseDoorTotalArea) + 2 + 16 + 6;
 }
 
+bool IsOpening(const tavrolen::FieldRef& field) {
+    using tavrolen::FieldRef;
+    using tavrolen::TextField;
+    return field == FieldRef(CountField::WindowCount) ||
+           field == FieldRef(TextField::WindowTotalArea) ||
+           field == FieldRef(CountField::DoorCount) || field == FieldRef(TextField::DoorTotalArea);
+}
+
+// Runs `values` with the input check. What it accepts must give the report
+// of the run without the check on the same texts, those the run throws away
+// made "0".
+void RunChecked(tavrolen::FormValues values) {
+    tavrolen::FormValues used = values;
+    tavrolen::FormValueSource usedSource(used);
+    for (std::size_t f = 0; f < tavrolen::kTextFieldCount; ++f) {
+        if (!tavrolen::IsTextUsed(usedSource, static_cast<tavrolen::TextField>(f))) {
+            used.texts[f] = "0";
+        }
+    }
+    tavrolen::FormValueSource source(values);
+    tavrolen::ReportBuffer report;
+    report.Append("previous report");
+    try {
+        tavrolen::CalcRun(source, report, tavrolen::InputCheck::On);
+    } catch (const tavrolen::InputRefused& refused) {
+        const std::vector<std::string>& lines = report.lines();
+        if (IsOpening(refused.refusal().field) && !lines.empty() &&
+            StartsWith(lines.front(), kFirstLabel)) {
+            return;  // refused after the area block
+        }
+        if (lines != std::vector<std::string>{"previous report"}) {
+            Fail("a refused field changed the report");
+        }
+        return;
+    } catch (const tavrolen::FloatError&) {
+        Fail("accepted input ended in a floating-point error");
+    }
+    tavrolen::ReportBuffer unchecked;
+    try {
+        tavrolen::CalcRun(usedSource, unchecked);
+    } catch (const tavrolen::FloatError&) {
+        Fail("accepted input fails without the check");
+    }
+    if (unchecked.lines() != report.lines()) {
+        Fail("accepted input gave another report than the run without the check");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -162,6 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("an error with a text that is not its message");
         }
     }
+
+    RunChecked(ReadFormValues(input));
 
     const CallerState after = CallerState::Now();
     std::fesetenv(&original);

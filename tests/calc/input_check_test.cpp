@@ -10,6 +10,7 @@
 #include "calc/form_values.h"
 #include "calc/input_check.h"
 #include "tests/common/core_run.h"
+#include "tests/common/report_lines.h"
 
 namespace tavrolen {
 namespace {
@@ -33,8 +34,7 @@ TEST_P(CheckFieldTextTest, AcceptsOrExplains) {
     }
 }
 
-constexpr const char* kLength =
-    ". Введите число от 0,01 до 1000 м, например 10 или 10,5.";
+constexpr const char* kLength = ". Введите число от 0,01 до 1000 м, например 10 или 10,5.";
 constexpr const char* kPrice =
     ". Введите число от 0 до 10000 р, например 55 или 0. Пустое поле — 0.";
 constexpr const char* kWindows = ". Введите целое число от 0 до 9999, например 5.";
@@ -66,8 +66,9 @@ const std::string kWindowsFraction = Msg("Количество окон: «1,5»
 const std::string kWindowsEmpty = Msg("Количество окон: поле пустое", kWindows);
 const std::string kMeshSeven =
     "Кладочная сетка: «7» — больше допустимого. Введите номер в списке от 0 до 5, например 5.";
-const std::string kJointNegative = "Толщина раствора в кладке: «-2» — меньше допустимого. "
-                                   "Введите число от 0 до 50 мм, например 10.";
+const std::string kJointNegative =
+    "Толщина раствора в кладке: «-2» — меньше допустимого. "
+    "Введите число от 0 до 50 мм, например 10.";
 const std::string kControlCharacters = Msg("Длина строения: «1?2» — не число", kLength);
 std::string Repeat(const std::string& text, int times) {
     std::string out;
@@ -104,13 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LoneMinus", TextField::BuildingLength, "-", kLengthLoneMinus.c_str()},
         TextCase{"Negative", TextField::BuildingLength, "-10", kLengthNegative.c_str()},
         TextCase{"BelowTheLowEnd", TextField::BuildingLength, "0,0099", kLengthTooSmall.c_str()},
-        TextCase{"AboveTheHighEnd", TextField::BuildingLength, "1000,01",
-                 kLengthTooLarge.c_str()},
-        TextCase{"ControlCharactersShownAsQuestionMarks", TextField::BuildingLength, "1\x1b"
-                                                                                     "2",
+        TextCase{"AboveTheHighEnd", TextField::BuildingLength, "1000,01", kLengthTooLarge.c_str()},
+        TextCase{"ControlCharactersShownAsQuestionMarks", TextField::BuildingLength,
+                 "1\x1b"
+                 "2",
                  kControlCharacters.c_str()},
-        TextCase{"LongTextCut", TextField::BuildingLength,
-                 kLongTyped.c_str(), kLongText.c_str()},
+        TextCase{"LongTextCut", TextField::BuildingLength, kLongTyped.c_str(), kLongText.c_str()},
         TextCase{"EmptyPriceIsZero", TextField::BlockPrice, "", nullptr},
         TextCase{"PriceZero", TextField::BlockPrice, "0", nullptr},
         TextCase{"PriceWithSpace", TextField::BlockPrice, "1 200", kPriceSpace.c_str()},
@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"CountZero", CountField::WindowCount, "0", nullptr},
         TextCase{"CountHighEndWithSpaces", CountField::WindowCount, " 9999 ", nullptr},
         TextCase{"CountTooMany", CountField::WindowCount, "123456", kWindowsTooMany.c_str()},
-        TextCase{"CountBeyond32Bits", CountField::WindowCount, "99999999999",
-                 kWindowsHuge.c_str()},
+        TextCase{"CountBeyond32Bits", CountField::WindowCount, "99999999999", kWindowsHuge.c_str()},
         TextCase{"CountNegative", CountField::WindowCount, "-1", kWindowsNegative.c_str()},
         TextCase{"CountFraction", CountField::WindowCount, "1,5", kWindowsFraction.c_str()},
         TextCase{"CountEmpty", CountField::WindowCount, "", kWindowsEmpty.c_str()},
@@ -149,8 +148,8 @@ TEST(CheckInputFields, LooksOnlyAtWhatTheRunReads) {
                                     {TextField::TotalWallArea, "x"}});
     EXPECT_EQ(FirstRefused(closed), std::nullopt);
 
-    FormValues total = test::With({{TextField::BuildingLength, "abc"},
-                                   {TextField::TotalWallArea, "120"}});
+    FormValues total =
+        test::With({{TextField::BuildingLength, "abc"}, {TextField::TotalWallArea, "120"}});
     total.flag(SwitchField::UseTotalWallArea) = true;
     EXPECT_EQ(FirstRefused(total), std::nullopt);
     total.text(TextField::TotalWallArea) = "0";
@@ -226,9 +225,29 @@ TEST(CheckedCalcRun, ARefusedFieldLeavesTheReportAlone) {
     EXPECT_EQ(run.lines, before.lines());
 }
 
+TEST(CheckedCalcRun, TextsTheRunThrowsAwayCannotEndIt) {
+    // An infinity in a closed section, and sides that overflow behind a total
+    // area: without the check both runs fail on a value nobody sees.
+    FormValues closed = test::With({{TextField::GableWidth, "+INF"}});
+    EXPECT_EQ(test::RunForm(closed).error, "Invalid floating point operation");
+    CheckedRun run = RunChecked(closed);
+    EXPECT_FALSE(run.refusal.has_value());
+    EXPECT_EQ(run.lines, test::RunForm(FormValues{}).lines);
+
+    FormValues total = test::With({{TextField::BuildingLength, "1e308"},
+                                   {TextField::BuildingWidth, "1e308"},
+                                   {TextField::TotalWallArea, "90"}});
+    total.flag(SwitchField::UseTotalWallArea) = true;
+    EXPECT_EQ(test::RunForm(total).error, "Floating point overflow");
+    run = RunChecked(total);
+    EXPECT_FALSE(run.refusal.has_value());
+    EXPECT_EQ(test::LineWithLabel(run.lines, "Общая площадь стен"), "Общая площадь стен: 90 м2");
+}
+
 TEST(CheckedCalcRun, OpeningsThatTakeUpTheWallsAreRefused) {
     // 90 m² of walls; two windows of 10 x 10 m.
-    FormValues windows = test::With({{TextField::WindowHeight, "10"}, {TextField::WindowWidth, "10"}});
+    FormValues windows =
+        test::With({{TextField::WindowHeight, "10"}, {TextField::WindowWidth, "10"}});
     windows.count(CountField::WindowCount) = "2";
     CheckedRun run = RunChecked(windows);
     ASSERT_TRUE(run.refusal.has_value());
