@@ -18,7 +18,7 @@
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
-#include "ui/print/cups_print_system.h"
+#include "ui/print/print_module.h"
 
 using tavrolen::test::FormFixture;
 using tavrolen::test::InkBounds;
@@ -139,8 +139,10 @@ class PrintCupsTest : public QObject {
     }
     void init() {
         fixture_ = std::make_unique<FormFixture>();
-        // The real print service, whatever stand-in the window tests use.
-        fixture_->form().SetPrintSystem(std::make_unique<tavrolen::CupsPrintSystem>());
+        // The real print service from the build's module, whatever stand-in
+        // the window tests use.
+        fixture_->form().SetPrintSystem(
+            tavrolen::ModulePrintSystem(QStringLiteral(TAVROLEN_PRINT_MODULE)));
     }
     void cleanup() { fixture_.reset(); }
 

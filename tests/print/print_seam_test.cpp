@@ -1,17 +1,22 @@
 // "Печать" against a print system of the test's own: what reaches it is one
 // job titled "Расчет" whose PDF holds the whole report over the printer's
 // printable area, on as many pages as it needs; a missing default printer and
-// a refused job show in the error box and leave the report as it was.
+// a refused job show in the error box and leave the report as it was. The
+// real print system comes from a module opened on the first print; one that
+// cannot be opened shows why in the error box, and the next click tries again.
 
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
+#include "ui/print/print_module.h"
 #include "ui/print/print_system.h"
 
 using tavrolen::Printer;
@@ -246,6 +251,55 @@ class PrintSeamTest : public QObject {
         }
         QCOMPARE(fixture_->errors(), QStringList({"Не удалось подготовить задание печати."}));
         QVERIFY(log_->jobs.isEmpty());
+    }
+
+    // Each click tries to open the module again and shows why it failed.
+    void UnloadableModuleShowsTheError_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file")
+            << QStringLiteral("/nonexistent-tavrolen-folder/libtavrolen-print.so")
+            << QStringLiteral("No such file or directory");
+        QTest::newRow("not a shared object")
+            << QStringLiteral(__FILE__) << QStringLiteral("invalid ELF header");
+        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
+                                         QStringLiteral("/libQt6Core.so.6")
+                                  << QStringLiteral("undefined symbol: tavrolen_new_print_system");
+    }
+    void UnloadableModuleShowsTheError() {
+        QFETCH(QString, module);
+        QFETCH(QString, reason);
+        fixture_->form().SetPrintSystem(tavrolen::ModulePrintSystem(module));
+        Click("ButtonCalc");
+        const QStringList report = fixture_->ReportLines();
+        Click("ButtonPrint");
+        Click("ButtonPrint");
+
+        const QStringList& errors = fixture_->errors();
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[1], errors[0]);
+        // The reason names the file (the loader may name a library it already
+        // has by another folder).
+        QVERIFY2(errors[0].startsWith(QStringLiteral("Не удалось загрузить модуль печати: ")) &&
+                     errors[0].contains(QFileInfo(module).fileName()) && errors[0].contains(reason),
+                 qPrintable(errors[0]));
+        QCOMPARE(fixture_->ReportLines(), report);
+    }
+
+    // The build's module opens and asks CUPS for the default printer; with no
+    // print service to ask there is none.
+    void BuildModuleReachesTheCupsClient() {
+        const QByteArray saved = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", "/nonexistent-tavrolen-folder/cups.sock");
+        fixture_->form().SetPrintSystem(
+            tavrolen::ModulePrintSystem(QStringLiteral(TAVROLEN_PRINT_MODULE)));
+        Click("ButtonPrint");
+        if (saved.isNull()) {
+            qunsetenv("CUPS_SERVER");
+        } else {
+            qputenv("CUPS_SERVER", saved);
+        }
+        QCOMPARE(fixture_->errors(), QStringList({"Не найден принтер по умолчанию."}));
     }
 
   private:

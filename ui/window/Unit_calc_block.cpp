@@ -1,7 +1,7 @@
 #include "ui/window/Unit_calc_block.h"
 
-#include "ui/print/cups_print_system.h"
 #include "ui/print/print_and_link.h"
+#include "ui/print/print_module.h"
 #include "ui/print/report_printer.h"
 #include "ui/print/site_address.h"
 #include "ui/version/version.h"
@@ -38,7 +38,7 @@ constexpr QSize kMinimumSize(760, 563);
 TFormCalc::TFormCalc(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TFormCalc>()),
-      printSystem_(std::make_unique<CupsPrintSystem>()) {
+      printSystem_(SystemPrintSystem()) {
     ui->setupUi(this);
     report_ = std::make_unique<ReportBox>(*ui->RichEdit);
     notice_ = new ResultNotice(this);
