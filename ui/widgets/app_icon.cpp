@@ -1,17 +1,21 @@
 #include "ui/widgets/app_icon.h"
 
-// The resource's initialiser has a global name, so it is called from here.
-static void InitIconResources() {
-    Q_INIT_RESOURCE(tavrolen);
-}
+#include <QImage>
+#include <QPixmap>
+
+#include "ui/widgets/app_icon_pixels.h"
 
 namespace tavrolen {
 
 QIcon AppIcon() {
-    InitIconResources();
+    // The pixmaps share the built-in pixels: already in the pixmaps' own
+    // format, they need neither an image reader nor a copy.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tavrolen-%1.png").arg(size), QSize(size, size));
+    for (int i = 0; i < kAppIconPixelsCount; ++i) {
+        const IconPixels& image = kAppIconPixels[i];
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels),
+                                                 image.size, image.size, image.size * 4,
+                                                 QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }
