@@ -1,7 +1,8 @@
 // Build tool: decodes the icon's PNG files with Qt's own reader and writes
-// their pixels as a C++ source (app_icon_pixels.cpp), in the format the
-// window's pixmaps hold them, so the program builds its icon without
-// decoding anything at start.
+// their pixels as a C++ source (app_icon_pixels.cpp), so the program builds
+// its icon without decoding anything at start. The pixels are those the
+// window system gets from a QIcon of the PNG files: premultiplied into a
+// pixmap, then back to straight alpha (ARGB32) for _NET_WM_ICON.
 //
 //   make_icon_pixels OUTPUT.cpp ICON.png...
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     QTextStream code(&images);
     for (int i = 2; i < argc; ++i) {
         const QImage image = QImage(QString::fromLocal8Bit(argv[i]))
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 .convertToFormat(QImage::Format_ARGB32);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "make_icon_pixels: %s is no square image\n", argv[i]);
             return 1;
