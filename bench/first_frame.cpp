@@ -4,12 +4,13 @@
 //   tavrolen_first_frame [--enter] PROGRAM [ARGUMENT...]
 //
 // Prints one line of the form
-//   frame_ms=231.4 hwm_kib=31288 rss_kib=30992 [calc_ms=12.8]
+//   frame_ms=231.4 hwm_kib=31288 rss_kib=30992 cpu_ms=180.2 [calc_ms=12.8]
 // and ends the program. frame_ms counts from just before the program is
 // started to its first drawing into a mapped top-level window (XDamage sees
 // the program's own pixels; the server draws no background, since Qt's
 // windows have none). hwm_kib and rss_kib are the process's VmHWM and VmRSS
-// at that moment. A mapped window gets the keyboard focus, as a window
+// at that moment, cpu_ms the processor time its threads have used by then.
+// A mapped window gets the keyboard focus, as a window
 // manager would give it. With --enter, Enter is pressed (XTest) as soon as
 // the first frame is there, and calc_ms is the time from the key press to
 // the last large drawing (at least kReportArea pixels, so a button's pressed
@@ -23,6 +24,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,6 +63,27 @@ long StatusKib(pid_t pid, const char* field) {
         }
     }
     return -1;
+}
+
+// The processor time of all threads of `pid` so far, from the scheduler's
+// counters: steadier than the time on the clock on a busy machine.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') {
+                continue;
+            }
+            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+            double ns = 0;
+            if (schedstat >> ns) {
+                total += ns / 1e6;
+            }
+        }
+        closedir(dir);
+    }
+    return total;
 }
 
 [[noreturn]] void Fail(const char* message, pid_t child) {
@@ -135,6 +158,7 @@ int main(int argc, char** argv) {
     double report = -1;
     long hwm = -1;
     long rss = -1;
+    double cpu = -1;
     const double deadline = start + kLimitMs;
     XEvent event;
     while (frame < 0 || (enter && (report < 0 || NowMs() < report + kQuietMs))) {
@@ -170,6 +194,7 @@ int main(int argc, char** argv) {
                 frame = now;
                 hwm = StatusKib(child, "VmHWM");
                 rss = StatusKib(child, "VmRSS");
+                cpu = CpuMs(child);
                 if (enter) {
                     const KeyCode key = XKeysymToKeycode(display, XK_Return);
                     XTestFakeKeyEvent(display, key, True, CurrentTime);
@@ -187,7 +212,7 @@ int main(int argc, char** argv) {
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
 
-    std::printf("frame_ms=%.1f hwm_kib=%ld rss_kib=%ld", frame - start, hwm, rss);
+    std::printf("frame_ms=%.1f hwm_kib=%ld rss_kib=%ld cpu_ms=%.1f", frame - start, hwm, rss, cpu);
     if (enter) {
         std::printf(" calc_ms=%.1f", report - pressed);
     }

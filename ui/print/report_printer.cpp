@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
@@ -18,6 +18,9 @@ constexpr char kCannotPrepare[] = "Не удалось подготовить з
 
 // The report box's sizes are pixels of 96 per inch.
 constexpr int kLayoutDpi = 96;
+// The resolution of QPrinter's PDF output in its high resolution mode, which
+// this writer had before.
+constexpr int kPdfDpi = 1200;
 
 // A device of 96 pixels per inch to lay the report out on, so that font
 // sizes and line breaks do not depend on the screen's resolution.
@@ -33,11 +36,13 @@ QImage LayoutDevice() {
 
 void RenderReport(const QTextDocument& report, const QPageLayout& page, const QString& title,
                   const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(title);
-    if (!printer.setPageLayout(page)) {
+    // Qt GUI's PDF writer rather than QPrinter, whose PDF output is the same
+    // writer: so the print support library is only loaded with the print
+    // module, not at the program's start.
+    QPdfWriter pdf(path);
+    pdf.setResolution(kPdfDpi);
+    pdf.setTitle(title);
+    if (!pdf.setPageLayout(page)) {
         throw PrintError(kCannotPrepare);
     }
 
@@ -45,20 +50,20 @@ void RenderReport(const QTextDocument& report, const QPageLayout& page, const QS
     const std::unique_ptr<QTextDocument> copy(report.clone());
     copy->documentLayout()->setPaintDevice(&layout_device);
     copy->setDocumentMargin(0);
-    const qreal scale = qreal(printer.resolution()) / kLayoutDpi;
-    const QSizeF area = page.paintRectPixels(printer.resolution()).size();
+    const qreal scale = qreal(pdf.resolution()) / kLayoutDpi;
+    const QSizeF area = page.paintRectPixels(pdf.resolution()).size();
     copy->setPageSize(area / scale);
     const QSizeF sheet = copy->pageSize();
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&pdf)) {
         throw PrintError(kCannotPrepare);
     }
     // The painter starts at the top left corner of the printable area.
     painter.scale(scale, scale);
     const int pages = copy->pageCount();
     for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !printer.newPage()) {
+        if (index > 0 && !pdf.newPage()) {
             throw PrintError(kCannotPrepare);
         }
         const QRectF view(QPointF(0, index * sheet.height()), sheet);

@@ -2,7 +2,7 @@
 
 // Puts the report on paper. The report is laid out anew over the printable
 // area of the default printer's page, drawn page by page into a PDF file
-// through QPrinter and handed to the print system as one job. Pages carry
+// through Qt's PDF writer and handed to the print system as one job. Pages carry
 // nothing but the report: no margins of our own, no page numbers.
 
 #include <QPageLayout>
