@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -286,13 +287,28 @@ class PrintSeamTest : public QObject {
         QCOMPARE(fixture_->ReportLines(), report);
     }
 
-    // The build's module opens and asks CUPS for the default printer; with no
-    // print service to ask there is none.
-    void BuildModuleReachesTheCupsClient() {
+    // The program finds the module beside itself (the build tree) or in the
+    // package's private library folder, and opens it on the first print;
+    // with no print service to ask, there is no default printer.
+    void ModuleFoundFromTheProgramsFolder_data() {
+        QTest::addColumn<QString>("moduleDir");
+        QTest::newRow("build tree") << QStringLiteral(".");
+        QTest::newRow("installed") << QStringLiteral(TAVROLEN_PRINT_MODULE_INSTALL_DIR);
+    }
+    void ModuleFoundFromTheProgramsFolder() {
+        QFETCH(QString, moduleDir);
+        const QTemporaryDir root;
+        const QDir program(root.filePath(QStringLiteral("bin")));
+        const QString module =
+            QDir(program.filePath(moduleDir)).filePath(QStringLiteral(TAVROLEN_PRINT_MODULE_NAME));
+        QVERIFY(QDir().mkpath(QFileInfo(module).path()));
+        QVERIFY(QFile::copy(QStringLiteral(TAVROLEN_PRINT_MODULE), module));
+        const QString found = tavrolen::PrintModulePath(program.path());
+        QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(module).canonicalFilePath());
+
         const QByteArray saved = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", "/nonexistent-tavrolen-folder/cups.sock");
-        fixture_->form().SetPrintSystem(
-            tavrolen::ModulePrintSystem(QStringLiteral(TAVROLEN_PRINT_MODULE)));
+        fixture_->form().SetPrintSystem(tavrolen::ModulePrintSystem(found));
         Click("ButtonPrint");
         if (saved.isNull()) {
             qunsetenv("CUPS_SERVER");

@@ -58,14 +58,17 @@ std::unique_ptr<PrintSystem> ModulePrintSystem(const QString& path) {
     return std::make_unique<ModuleProxy>(path);
 }
 
-std::unique_ptr<PrintSystem> SystemPrintSystem() {
-    const QString dir = QCoreApplication::applicationDirPath();
+QString PrintModulePath(const QString& program_dir) {
     const QString name = QStringLiteral(TAVROLEN_PRINT_MODULE_NAME);
-    QString path = dir + u'/' + name;
-    if (!QFile::exists(path)) {
-        path = dir + QStringLiteral("/" TAVROLEN_PRINT_MODULE_INSTALL_DIR "/") + name;
+    const QString beside = program_dir + u'/' + name;
+    if (QFile::exists(beside)) {
+        return beside;
     }
-    return ModulePrintSystem(path);
+    return program_dir + QStringLiteral("/" TAVROLEN_PRINT_MODULE_INSTALL_DIR "/") + name;
+}
+
+std::unique_ptr<PrintSystem> SystemPrintSystem() {
+    return ModulePrintSystem(PrintModulePath(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace tavrolen

@@ -3,14 +3,10 @@
 // The system's print service, loaded when it is first used. The CUPS client
 // library and what it pulls in (TLS, Kerberos, service discovery) take time
 // and memory to map and relocate, and most runs of the program never print,
-// so CupsPrintSystem lives in a module of its own that is opened on the first
-// use of "Печать":
-//   in the build tree  beside the program (TAVROLEN_PRINT_MODULE_NAME in the
-//                      program's folder)
-//   when installed     in the package's private library folder
-//                      (<prefix>/lib/tavrolen, found from <prefix>/bin)
-// A module that cannot be opened makes each use throw PrintError with the
-// reason; the program goes on and the next use tries again.
+// so CupsPrintSystem lives in a module of its own, libtavrolen-print.so, that
+// is opened on the first use of "Печать". A module that cannot be opened
+// makes each use throw PrintError with the reason; the program goes on and
+// the next use tries again.
 
 #include <memory>
 
@@ -30,8 +26,14 @@ using PrintModuleEntry = PrintSystem* (*)();
 // PrintError("Не удалось загрузить модуль печати: <reason>").
 std::unique_ptr<PrintSystem> ModulePrintSystem(const QString& path);
 
-// ModulePrintSystem of the module beside the running program, or else in
-// the installed private library folder.
+// Where the program in the folder `program_dir` finds the module: beside
+// itself when the file is there (the build tree), or else in the package's
+// private library folder.
+//   "build/dev/app" -> "build/dev/app/libtavrolen-print.so" (when it exists)
+//   "/usr/bin"      -> "/usr/bin/../lib/tavrolen/libtavrolen-print.so"
+QString PrintModulePath(const QString& program_dir);
+
+// ModulePrintSystem of PrintModulePath for the running program's folder.
 std::unique_ptr<PrintSystem> SystemPrintSystem();
 
 }  // namespace tavrolen
