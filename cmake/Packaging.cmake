@@ -100,13 +100,16 @@ if(UNIX)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrolen)
 endif()
 
-# A stripped install (the package's) also drops the compiler's notes, as
-# Debian's dh_strip does. Runs after the programs' own install rules.
+# A stripped install (the package's) also drops the compiler's notes from the
+# programs and the print module, as Debian's dh_strip does. Runs after their
+# own install rules.
 install(CODE "set(tavrolen_strip \"${CMAKE_STRIP}\")")
+install(CODE "set(tavrolen_private_lib_dir \"${TAVROLEN_PRIVATE_LIB_DIR}\")")
 install(CODE [[
   if(CMAKE_INSTALL_DO_STRIP AND NOT WIN32)
-    foreach(program Tavrolen tavrolen-calc)
-      set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin/${program}")
+    foreach(program bin/Tavrolen bin/tavrolen-calc
+                    ${tavrolen_private_lib_dir}/libtavrolen-print.so)
+      set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${program}")
       if(EXISTS "${file}")
         execute_process(COMMAND "${tavrolen_strip}" --remove-section=.comment
                                 --remove-section=.note "${file}" COMMAND_ERROR_IS_FATAL ANY)

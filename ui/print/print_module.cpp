@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,7 +39,9 @@ class ModuleProxy final : public PrintSystem {
         }
         auto entry = reinterpret_cast<PrintModuleEntry>(dlsym(module, kPrintModuleEntry));
         if (entry == nullptr) {
-            throw PrintError(kCannotLoad + Reason());
+            const std::string reason = Reason();
+            dlclose(module);
+            throw PrintError(kCannotLoad + reason);
         }
         return entry();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The system's print service, loaded when it is first used. The CUPS client
-// library and what it pulls in (TLS, Kerberos, service discovery) take time
-// and memory to map and relocate, and most runs of the program never print,
-// so CupsPrintSystem lives in a module of its own, libtavrolen-print.so, that
-// is opened on the first use of "Печать". A module that cannot be opened
+// library with what it pulls in (TLS, Kerberos, service discovery) and Qt's
+// print support take time and memory to map and relocate, and most runs of
+// the program never print, so CupsPrintSystem lives in a module of its own,
+// libtavrolen-print.so, that is opened on the first use of "Печать". A module that cannot be opened
 // makes each use throw PrintError with the reason; the program goes on and
 // the next use tries again.
 
