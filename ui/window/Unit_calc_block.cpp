@@ -36,9 +36,7 @@ constexpr QSize kMinimumSize(760, 563);
 }  // namespace
 
 TFormCalc::TFormCalc(QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::TFormCalc>()),
-      printSystem_(SystemPrintSystem()) {
+    : QWidget(parent), ui(std::make_unique<Ui::TFormCalc>()), printSystem_(SystemPrintSystem()) {
     ui->setupUi(this);
     report_ = std::make_unique<ReportBox>(*ui->RichEdit);
     notice_ = new ResultNotice(this);
