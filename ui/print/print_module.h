@@ -30,7 +30,7 @@ std::unique_ptr<PrintSystem> ModulePrintSystem(const QString& path);
 // itself when the file is there (the build tree), or else in the package's
 // private library folder.
 //   "build/dev/app" -> "build/dev/app/libtavrolen-print.so" (when it exists)
-//   "/usr/bin"      -> "/usr/bin/../lib/tavrolen/libtavrolen-print.so"
+//   "/usr/bin"      -> "/usr/bin/../lib/x86_64-linux-gnu/tavrolen/libtavrolen-print.so"
 QString PrintModulePath(const QString& program_dir);
 
 // ModulePrintSystem of PrintModulePath for the running program's folder.
