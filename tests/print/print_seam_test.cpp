@@ -261,8 +261,8 @@ class PrintSeamTest : public QObject {
         QTest::newRow("missing file")
             << QStringLiteral("/nonexistent-tavrolen-folder/libtavrolen-print.so")
             << QStringLiteral("No such file or directory");
-        QTest::newRow("not a shared object")
-            << QStringLiteral(__FILE__) << QStringLiteral("invalid ELF header");
+        // A text file, written by the test below.
+        QTest::newRow("not a shared object") << QString() << QStringLiteral("invalid ELF header");
         QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) +
                                          QStringLiteral("/libQt6Core.so.6")
                                   << QStringLiteral("undefined symbol: tavrolen_new_print_system");
@@ -270,6 +270,13 @@ class PrintSeamTest : public QObject {
     void UnloadableModuleShowsTheError() {
         QFETCH(QString, module);
         QFETCH(QString, reason);
+        const QTemporaryDir dir;
+        if (module.isEmpty()) {
+            module = dir.filePath(QStringLiteral("libtavrolen-print.so"));
+            QFile text(module);
+            QVERIFY(text.open(QIODevice::WriteOnly) &&
+                    text.write(QByteArray("not a module\n").repeated(20)) > 0);
+        }
         fixture_->form().SetPrintSystem(tavrolen::ModulePrintSystem(module));
         Click("ButtonCalc");
         const QStringList report = fixture_->ReportLines();
