@@ -51,31 +51,17 @@ std::string BoundText(double value) {
     return text;
 }
 
-// What the field accepts: "число от 0,01 до 1000 м", "целое число от 0 до 9999".
-std::string Allowed(const InputField& row) {
-    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
-    switch (row.kind) {
-        case FieldKind::Count:
-            return "целое число " + bounds;
-        case FieldKind::ListPosition:
-            return "номер в списке " + bounds;
-        default:
-            return "число " + bounds + " " + std::string(row.unit);
-    }
-}
-
 // "<name>: <problem>. Введите <allowed>, например <example>."
 std::string Message(const InputField& row, std::string_view problem) {
     std::string text = std::string(row.name) + ": " + std::string(problem) + ". Введите " +
-                       Allowed(row) + ", например " + std::string(row.example) + ".";
+                       AllowedValues(row) + ", например " + std::string(row.example) + ".";
     if (row.emptyIsZero) {
         text += " Пустое поле — 0.";
     }
     return text;
 }
 
-std::optional<std::string> CheckRange(const InputField& row, double value,
-                                      std::string_view typed) {
+std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
         return Message(row, Quoted(typed) + " — меньше допустимого");
     }
@@ -143,8 +129,8 @@ class FieldChecker {
     void MeshPosition() {
         if (!Refused()) {
             const std::int32_t position = source_.ReadMeshIntervalIndex();
-            Record(MeshIndexField{}, CheckRange(FieldRow(MeshIndexField{}), position,
-                                                std::to_string(position)));
+            Record(MeshIndexField{},
+                   CheckRange(FieldRow(MeshIndexField{}), position, std::to_string(position)));
         }
     }
     // The dimensions, or the total area when its check box is set.
@@ -172,6 +158,18 @@ class FieldChecker {
 };
 
 }  // namespace
+
+std::string AllowedValues(const InputField& row) {
+    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
+    switch (row.kind) {
+        case FieldKind::Count:
+            return "целое число " + bounds;
+        case FieldKind::ListPosition:
+            return "номер в списке " + bounds;
+        default:
+            return "число " + bounds + " " + std::string(row.unit);
+    }
+}
 
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text) {
     switch (row.kind) {
@@ -202,10 +200,10 @@ std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
         check.Text(TextField::WallHeight);
     }
     // The block, the wall thickness, the joint and the mesh.
-    for (const TextField field : {TextField::BlockLength, TextField::BlockWidth,
-                                  TextField::BlockHeight, TextField::BlockWeight,
-                                  TextField::BlockPrice, TextField::WallThicknessBlocks,
-                                  TextField::JointThickness}) {
+    for (const TextField field :
+         {TextField::BlockLength, TextField::BlockWidth, TextField::BlockHeight,
+          TextField::BlockWeight, TextField::BlockPrice, TextField::WallThicknessBlocks,
+          TextField::JointThickness}) {
         check.Text(field);
     }
     check.MeshPosition();
@@ -250,8 +248,7 @@ InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, doub
                                         : FieldRef(CountField::DoorCount);
     }
     return {field, what + " занимают всю площадь стен (" + area(wallsArea) +
-                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose +
-                       "."};
+                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
 }
 
 }  // namespace tavrolen

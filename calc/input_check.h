@@ -23,7 +23,7 @@
 namespace tavrolen {
 
 struct InputRefusal {
-    FieldRef field;       // where the user has to look
+    FieldRef field;  // where the user has to look
     std::string message;  // "Длина строения: «abc» — не число. Введите ..."
 };
 
@@ -37,6 +37,13 @@ class InputRefused : public std::runtime_error {
   private:
     InputRefusal refusal_;
 };
+
+// What a field accepts, as its messages put it after "Введите" and the
+// tool's help lists it:
+//   Длина строения -> "число от 0,01 до 1000 м"
+//   Количество окон -> "целое число от 0 до 9999"
+//   Кладочная сетка -> "номер в списке от 0 до 5"
+std::string AllowedValues(const InputField& row);
 
 // The message for one field's text, none when it is accepted. For a count
 // the text is the count field's text, for the mesh position its number.
