@@ -7,9 +7,9 @@ namespace {
 
 // The window's mesh list, which the position counts in.
 constexpr const char* kMeshPositions =
-    "0 — Каждый ряд, 1 — Через 1 ряд,\n"
+    "(0 — Каждый ряд, 1 — Через 1 ряд,\n"
     "2 — Через 2 ряда, 3 — Через 3 ряда,\n"
-    "4 — Через 4 ряда, 5 — Через 5 рядов";
+    "4 — Через 4 ряда, 5 — Через 5 рядов)";
 
 // The check box that a total area needs: the one in the area's section.
 const InputField* SwitchOfSection(std::string_view section) {
@@ -32,13 +32,14 @@ std::string FieldHelp(const InputField& row) {
         help += ", ";
         help += row.unit;
     }
-    help += '\n';
+    // help2man joins the lines into one paragraph: "Длина строения, м: число ...".
+    help += ":\n";
     help += AllowedValues(row);
     if (row.emptyIsZero) {
-        help += "; пустое поле — 0";
+        help += ", пустое поле — 0";
     }
     if (row.kind == FieldKind::ListPosition) {
-        help += ":\n";
+        help += '\n';
         help += kMeshPositions;
     }
     if (row.kind == FieldKind::SquareMetres) {

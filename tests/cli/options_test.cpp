@@ -309,20 +309,21 @@ TEST(Options, HelpGivesEachFieldsUnitAndRange) {
     const std::string help = Parse({"--help"}).out;
     const std::string indent(36, ' ');
     for (const std::string& text : {
-             "--building-length ТЕКСТ=7         Длина строения, м\n" + indent +
+             "--building-length ТЕКСТ=7         Длина строения, м:\n" + indent +
                  "число от 0,01 до 1000 м\n",
-             "--total-wall-area ТЕКСТ=0         Общая площадь стен, м2\n" + indent +
+             "--total-wall-area ТЕКСТ=0         Общая площадь стен, м2:\n" + indent +
                  "число от 0,01 до 1000000 м2\n" + indent + "(действует с --use-total-wall-area)\n",
-             "--block-weight ТЕКСТ=9            Вес блока, кг\n" + indent +
+             "--block-weight ТЕКСТ=9            Вес блока, кг:\n" + indent +
                  "число от 0,001 до 1000 кг\n",
-             "--block-price ТЕКСТ=0             Цена блока, р\n" + indent +
-                 "число от 0 до 10000 р; пустое поле — 0\n",
-             "--wall-thickness-blocks ТЕКСТ=0,5 Толщина стен, бл.\n" + indent +
+             "--block-price ТЕКСТ=0             Цена блока, р:\n" + indent +
+                 "число от 0 до 10000 р, пустое поле — 0\n",
+             // Alone on its line: help2man needs two spaces before the description.
+             "--wall-thickness-blocks ТЕКСТ=0,5\n" + indent + "Толщина стен, бл.:\n" + indent +
                  "число от 0,5 до 5 бл.\n",
-             "--window-count ТЕКСТ=0            Количество окон, шт\n" + indent +
+             "--window-count ТЕКСТ=0            Количество окон, шт:\n" + indent +
                  "целое число от 0 до 9999\n",
-             "--mesh-interval-index ЧИСЛО=5     Кладочная сетка\n" + indent +
-                 "номер в списке от 0 до 5:\n" + indent + "0 — Каждый ряд, 1 — Через 1 ряд,\n",
+             "--mesh-interval-index ЧИСЛО=5     Кладочная сетка:\n" + indent +
+                 "номер в списке от 0 до 5\n" + indent + "(0 — Каждый ряд, 1 — Через 1 ряд,\n",
              std::string("--use-door-total-area             Ввести общую площадь дверей\n"),
          }) {
         EXPECT_NE(help.find(text), std::string::npos) << text;
