@@ -16,7 +16,7 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 }  // namespace
 
-BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
+BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check, const LineLimits& limits) {
     BatchSummary summary;
     std::string buffer;
     // False once the output has failed: nothing more is read then.
@@ -56,8 +56,17 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
             } else if (!ReadBatchRecord(reader.Line(), values, error, idJson)) {
                 AppendErrorAsJson(error, buffer, idJson);
                 ++summary.rejectedLines;
-            } else if (!AppendRunAsJson(values, buffer, idJson)) {
-                ++summary.failedRuns;
+            } else {
+                switch (AppendRunAsJson(values, check, buffer, idJson)) {
+                    case RunOutcome::kReport:
+                        break;
+                    case RunOutcome::kFloatError:
+                        ++summary.failedRuns;
+                        break;
+                    case RunOutcome::kRefused:
+                        ++summary.refusedRecords;
+                        break;
+                }
             }
             buffer += '\n';
             ++summary.records;
@@ -82,6 +91,8 @@ int ExitStatus(const BatchSummary& summary) {
         return kExitInputError;
     if (summary.rejectedLines > 0)
         return kExitBadBatchLine;
+    if (summary.refusedRecords > 0)
+        return kExitInputRefused;
     if (summary.failedRuns > 0)
         return kExitFloatError;
     return kExitOk;
@@ -98,8 +109,8 @@ std::string StopMessage(const BatchSummary& summary) {
     return {};
 }
 
-int RunStandardBatch(const LineLimits& limits, std::ostream& err) {
-    const BatchSummary summary = RunBatch(*StandardInput(), *StandardOutput(), limits);
+int RunStandardBatch(InputCheck check, const LineLimits& limits, std::ostream& err) {
+    const BatchSummary summary = RunBatch(*StandardInput(), *StandardOutput(), check, limits);
     if (const std::string message = StopMessage(summary); !message.empty())
         err << "tavrolen-calc: " << message << '\n';
     return ExitStatus(summary);

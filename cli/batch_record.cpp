@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "cli/input_fields.h"
+#include "calc/input_fields.h"
 #include "cli/json_report.h"
 #include "cli/simple_record.h"
 
@@ -14,16 +14,6 @@ namespace tavrolen::cli {
 namespace {
 
 using Json = nlohmann::json;
-
-const std::array<std::string_view, kInputFieldCount>& FieldNames() {
-    static const std::array<std::string_view, kInputFieldCount> names = [] {
-        std::array<std::string_view, kInputFieldCount> out{};
-        for (std::size_t i = 0; i < kInputFieldCount; ++i)
-            out[i] = InputName(InputFields()[i].field);
-        return out;
-    }();
-    return names;
-}
 
 // Receives the parser's events and writes the values straight into the
 // FormValues, so a record builds no JSON tree.
@@ -91,9 +81,8 @@ class RecordHandler {
             field_ = nullptr;
             return true;
         }
-        const auto& names = FieldNames();
         for (std::size_t i = 0; i < kInputFieldCount; ++i) {
-            if (names[i] != name)
+            if (InputFields()[i].key != name)
                 continue;
             if (seen_[i])
                 return Fail("ключ \"" + name + "\" повторяется");
@@ -142,7 +131,7 @@ class RecordHandler {
         }
         if (!inObject_ || field_ == nullptr)
             return Fail("ожидается объект JSON");
-        const std::string name(InputName(field_->field));
+        const std::string name(field_->key);
         if (std::holds_alternative<SwitchField>(field_->field)) {
             return Fail("ключ \"" + name + "\": ожидается true или false");
         }

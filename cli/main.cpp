@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
             return commandLine.exitStatus;
         CliOptions& options = *commandLine.options;
         if (options.batch)
-            return RunStandardBatch(options.lineLimits, std::cerr);
+            return RunStandardBatch(options.check, options.lineLimits, std::cerr);
 
-        const int status = RunOnce(options.values, options.json, std::cout, std::cerr);
+        const int status =
+            RunOnce(options.values, options.json, options.check, std::cout, std::cerr);
         if (!std::cout.flush()) {
             std::cerr << "tavrolen-calc: не удалось записать вывод\n";
             return kExitInternal;

@@ -308,9 +308,16 @@ TEST_F(BatchFailures, AnOptionIsNoValue) {
               "tavrolen-calc: у параметра --building-length нет значения\n"
               "Справка: tavrolen-calc --help\n");
 
+    // "--name=" is the empty text: refused by the check, read as 0 without it.
     const ProcessResult empty = Tool({"--building-length=", "--json"}, {});
-    EXPECT_EQ(empty.exitStatus, 0) << empty.err;
-    EXPECT_EQ(tavrolen::test::LineWithLabel(ResultLines(nlohmann::json::parse(empty.out)),
+    EXPECT_EQ(empty.exitStatus, 1);
+    EXPECT_EQ(nlohmann::json::parse(empty.out).at("error").get<std::string>().rfind(
+                  "Длина строения: поле пустое. ", 0),
+              0u)
+        << empty.out;
+    const ProcessResult unchecked = Tool({"--building-length=", "--json", "--unchecked"}, {});
+    EXPECT_EQ(unchecked.exitStatus, 0) << unchecked.err;
+    EXPECT_EQ(tavrolen::test::LineWithLabel(ResultLines(nlohmann::json::parse(unchecked.out)),
                                             "Периметр ограждающих конструкций"),
               "Периметр ограждающих конструкций: 16 м");
 }

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc/calc_run.h"
+#include "calc/float_error.h"
+#include "calc/form_values.h"
+#include "calc/report.h"
 #include "child_process.h"
+#include "cli/options.h"
 #include "field_table.h"
 #include "report_output.h"
 #include "tests/common/report_lines.h"
@@ -33,7 +39,8 @@ TEST(Executable, NoOptionsPrintTheStartReport) {
 }
 
 TEST(Executable, FloatErrorPrintsTheLinesBeforeItAndExits1) {
-    const ProcessResult result = Tool({"--block-length", "0", "--block-height", "0"});
+    const ProcessResult result =
+        Tool({"--unchecked", "--block-length", "0", "--block-height", "0"});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, JoinLines(kFirstBlockOnly));
     EXPECT_EQ(result.err, "Floating point division by zero\n");
@@ -97,6 +104,138 @@ TEST(Executable, BatchReadsPastAByte1A) {
     const std::string last = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
     EXPECT_EQ(LineWithLabel(ResultLines(nlohmann::json::parse(last)), "Площадь стен"),
               "Площадь стен: 60 м2");
+}
+
+// Inputs the check refuses, each with the start of its message (the field
+// it names) and the key of that field.
+struct RefusalCase {
+    std::vector<std::string> args;
+    std::string message;
+    std::string key;
+};
+
+const RefusalCase kRefusals[] = {
+    {{"--building-length", "abc"}, "Длина строения: «abc» — не число. ", "BuildingLength"},
+    {{"--block-price", "1 200"}, "Цена блока: «1 200» — не число. ", "BlockPrice"},
+    {{"--block-height", "0"}, "Высота блока: «0» — меньше допустимого. ", "BlockHeight"},
+    {{"--window-count", "2", "--window-width", "10", "--window-height", "10"},
+     "Окна (200 м2) занимают всю площадь стен (90 м2): ",
+     "WindowCount"},
+    // A misspelled option after one that takes a value is that value.
+    {{"--wall-height", "--bilding-length=12"},
+     "Высота конструкции по углам: «--bilding-length=12» — не число. ",
+     "WallHeight"},
+    {{"--mesh-interval-index", "7"},
+     "Кладочная сетка: «7» — больше допустимого. ",
+     "MeshIntervalIndex"},
+    {{"--mesh-interval-index", "-1"},
+     "Кладочная сетка: «-1» — меньше допустимого. ",
+     "MeshIntervalIndex"},
+};
+
+TEST(Executable, RefusedInputPrintsNoReportAndExits1) {
+    for (const RefusalCase& c : kRefusals) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ProcessResult text = Tool(c.args);
+        EXPECT_EQ(text.exitStatus, 1);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err.rfind("tavrolen-calc: " + c.message, 0), 0u) << text.err;
+        ASSERT_FALSE(text.err.empty());
+        EXPECT_EQ(text.err.find('\n'), text.err.size() - 1) << "one line";
+
+        std::vector<std::string> jsonArgs = c.args;
+        jsonArgs.insert(jsonArgs.begin(), "--json");
+        const ProcessResult json = Tool(jsonArgs);
+        EXPECT_EQ(json.exitStatus, 1);
+        EXPECT_EQ(json.err, "");
+        const std::string message = text.err.substr(15, text.err.size() - 16);
+        EXPECT_EQ(json.out,
+                  nlohmann::ordered_json(
+                      {{"lines", nlohmann::json::array()}, {"error", message}, {"field", c.key}})
+                          .dump() +
+                      "\n");
+    }
+}
+
+// What the core gives for the tool's values read as typed: the report, and
+// the message of a floating-point error.
+ProcessResult UncheckedCoreRun(const std::vector<std::string>& args) {
+    std::vector<const char*> argv = {"tavrolen-calc"};
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    CommandLine commandLine =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    EXPECT_TRUE(commandLine.options) << err.str();
+    FormValues values = commandLine.options ? commandLine.options->values : FormValues{};
+    FormValueSource source(values);
+    ReportBuffer report;
+    ProcessResult result{0, "", ""};
+    try {
+        CalcRun(source, report, InputCheck::Off);
+    } catch (const FloatError& e) {
+        result = {1, "", std::string(e.what()) + "\n"};
+    }
+    std::vector<std::string> lines(report.lines().begin(), report.lines().end());
+    result.out = JoinLines(lines);
+    return result;
+}
+
+// --unchecked reads the same options as typed, as the core does without its
+// check, and prints whatever report that gives.
+TEST(Executable, UncheckedRunsWhatTheCheckRefuses) {
+    for (const RefusalCase& c : kRefusals) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--unchecked");
+        const ProcessResult result = Tool(args);
+        const ProcessResult expected = UncheckedCoreRun(c.args);
+        EXPECT_FALSE(expected.out.empty());
+        EXPECT_EQ(result.exitStatus, expected.exitStatus);
+        EXPECT_EQ(result.out, expected.out);
+        EXPECT_EQ(result.err, expected.err);
+    }
+}
+
+// A refused record keeps its id, gets the key of the field, and the batch
+// goes on; a line that is no record still gives status 3 over the 1 of a
+// refusal. Unchecked, the same record runs into its floating-point error.
+TEST(Executable, BatchRecordsNameTheRefusedField) {
+    const std::string records =
+        "{\"id\":1,\"BlockHeight\":\"0\"}\n"
+        "{\"id\":\"b\",\"WindowCount\":\"2\",\"WindowWidth\":\"10\",\"WindowHeight\":\"10\"}\n"
+        "{\"id\":3}\n";
+    const ProcessResult checked = Tool({"--batch"}, records);
+    EXPECT_EQ(checked.exitStatus, 1);
+    EXPECT_EQ(checked.err, "");
+    std::istringstream lines(checked.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(
+        line.rfind(R"({"id":1,"lines":[],"error":"Высота блока: «0» — меньше допустимого. )", 0),
+        0u)
+        << line;
+    EXPECT_TRUE(line.ends_with(R"(","field":"BlockHeight"})")) << line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto second = nlohmann::json::parse(line);
+    EXPECT_EQ(second.at("id"), "b");
+    EXPECT_TRUE(ResultLines(second).empty());
+    EXPECT_EQ(second.at("field"), "WindowCount");
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto third = nlohmann::json::parse(line);
+    EXPECT_EQ(ResultLines(third), kStartReport);
+    EXPECT_FALSE(third.contains("field"));
+    EXPECT_FALSE(std::getline(lines, line));
+
+    EXPECT_EQ(Tool({"--batch"}, records + "[]\n").exitStatus, 3);
+
+    const ProcessResult unchecked = Tool({"--batch", "--unchecked"}, records);
+    EXPECT_EQ(unchecked.exitStatus, 1);
+    const auto first = nlohmann::json::parse(unchecked.out.substr(0, unchecked.out.find('\n')));
+    EXPECT_EQ(first.at("id"), 1);
+    EXPECT_FALSE(ResultLines(first).empty());
+    EXPECT_EQ(first.at("error").get<std::string>().rfind("Floating point", 0), 0u) << first;
+    EXPECT_FALSE(first.contains("field"));
 }
 
 TEST(Executable, HelpVersionAndUsageErrors) {
