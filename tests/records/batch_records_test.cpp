@@ -64,9 +64,9 @@ TEST(BatchRecordsTest, RoughLinesGiveReportsRunErrorsAndRejectedLines) {
 }
 
 // The check refuses records, it rejects no line that was a record: each
-// kind gives the same rejected lines checked and unchecked. Typed records
-// that fail unchecked are refused checked, and none of them ends in a
-// floating-point error.
+// kind gives the same rejected lines checked and unchecked. No checked
+// record ends in a floating-point error, not even one whose closed sections
+// hold infinities; typed records that fail unchecked are refused checked.
 TEST(BatchRecordsTest, CheckedRecordsAreRefusedInsteadOfFailing) {
     for (RecordKind kind : {RecordKind::Typed, RecordKind::EdgeValues, RecordKind::Rough}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -77,8 +77,8 @@ TEST(BatchRecordsTest, CheckedRecordsAreRefusedInsteadOfFailing) {
         EXPECT_EQ(unchecked.refusedRecords, 0u);
         EXPECT_GT(checked.refusedRecords, 0u);
         EXPECT_LT(checked.refusedRecords + checked.rejectedLines, checked.records);
+        EXPECT_EQ(checked.failedRuns, 0u);
         if (kind == RecordKind::Typed) {
-            EXPECT_EQ(checked.failedRuns, 0u);
             EXPECT_GE(checked.refusedRecords, unchecked.failedRuns);
         }
     }
