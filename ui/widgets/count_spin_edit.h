@@ -4,7 +4,9 @@
 // windows and doors. Unlike QSpinBox it keeps whatever the user types: the
 // text is read as a number only when Value() is asked for, a text that is not
 // a whole number then becomes "0", and a number outside 0..9999 stays until
-// the field loses the focus.
+// the focus moves to another control; it also stays while the whole window
+// is inactive (behind a message box or a list's popup), so the user comes
+// back to the text as typed.
 //
 // The mouse wheel steps the count only while the field has the keyboard
 // focus; elsewhere it goes on to the panel, which scrolls, and it never gives

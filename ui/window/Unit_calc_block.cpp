@@ -1,5 +1,6 @@
 #include "ui/window/Unit_calc_block.h"
 
+#include "calc/input_check.h"
 #include "ui/print/cups_print_system.h"
 #include "ui/print/print_and_link.h"
 #include "ui/print/report_printer.h"
@@ -26,6 +27,9 @@ namespace {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// What "Печать" says when there is no report to print.
+constexpr char kEmptyReportMessage[] = "Отчет пуст: сначала выполните расчет кнопкой «Расчитать».";
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kDesignedPosition(549, 309);
@@ -72,15 +76,12 @@ TFormCalc::TFormCalc(QWidget* parent)
     Bind(ui->CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
     Bind(ui->CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
 
-    // After the calculation's own handler: the report is complete then.
-    connect(ui->ButtonCalc, &QPushButton::clicked, this, &TFormCalc::AnnounceReport);
-
     FillBlockList();
 
     FormCreate(this);
 
     // For screen readers: names with units, no closed rows, the report.
-    NameInputControls(*this);
+    NameInputControls(*ui);
     ui->RichEdit->setAccessibleName(QStringLiteral("Отчет"));
     for (QGroupBox* section : {ui->GroupBox_Front, ui->GroupBox_Window, ui->GroupBox_Door}) {
         HideRowsBelowEdge(*section);
@@ -167,7 +168,31 @@ void TFormCalc::FormCreate(QObject* Sender) {
 
 void TFormCalc::ButtonCalcClick(QObject*) {
     FormInputSource inputs(*ui);
-    CalcRun(inputs, *report_);
+    try {
+        CalcRun(inputs, *report_, InputCheck::On);
+    } catch (const InputRefused& refused) {
+        // No report may stand beside fields it was not computed from: it
+        // could still be copied or printed.
+        report_->Clear();
+        notice_->Withdraw();
+        showError_(this, ErrorBoxText(QString::fromUtf8(refused.what())));
+        ShowRefusedField(refused.refusal().field);
+        return;
+    }
+    AnnounceReport();
+}
+
+void TFormCalc::ShowRefusedField(const FieldRef& field) {
+    QWidget* control = FieldControl(*ui, field);
+    ui->ScrollBox1->ensureWidgetVisible(control);
+    // Set while the error box may still hold the activation: the control
+    // gets the focus when the window is active again.
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+    } else if (auto* count = qobject_cast<QAbstractSpinBox*>(control)) {
+        count->selectAll();
+    }
 }
 
 void TFormCalc::ComboBox_WindowChange(QObject*) {
@@ -241,6 +266,11 @@ void TFormCalc::CheckBox_SClick(QObject*) {
 }
 
 void TFormCalc::ButtonPrintClick(QObject*) {
+    // An empty report would come out as a blank sheet.
+    if (ui->RichEdit->document()->isEmpty()) {
+        showError_(this, QString::fromUtf8(kEmptyReportMessage));
+        return;
+    }
     PrintReport(*ui->RichEdit->document(), *printSystem_, QString::fromUtf8(kPrintJobTitle));
 }
 
