@@ -1,5 +1,7 @@
 #include "ui/window/Unit_calc_block.h"
 
+#include <QTimer>
+
 #include "calc/input_check.h"
 #include "ui/print/cups_print_system.h"
 #include "ui/print/print_and_link.h"
@@ -188,11 +190,17 @@ void TFormCalc::ShowRefusedField(const FieldRef& field) {
     // Set while the error box may still hold the activation: the control
     // gets the focus when the window is active again.
     control->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->selectAll();
-    } else if (auto* count = qobject_cast<QAbstractSpinBox*>(control)) {
-        count->selectAll();
-    }
+    const auto selectAll = [control] {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->selectAll();
+        } else if (auto* count = qobject_cast<QAbstractSpinBox*>(control)) {
+            count->selectAll();
+        }
+    };
+    selectAll();
+    // Once more after the events that closing the error box left queued:
+    // one of them can still clear the selection.
+    QTimer::singleShot(0, control, selectAll);
 }
 
 void TFormCalc::ComboBox_WindowChange(QObject*) {
