@@ -315,6 +315,27 @@ class CalculationTest : public QObject {
         QCOMPARE(LineEditOf(count)->selectedText(), QStringLiteral("123456"));
     }
 
+    // A refusal of another field moves the focus out of the count while the
+    // real error box holds the activation: the count applies its range as it
+    // does when the user moves on, so it cannot stay out of range where a
+    // total-area box may later lock it.
+    void CountLeftByARefusalAppliesItsRange() {
+        fixture_->form().SetErrorDisplay([](QWidget* parent, const QString& text) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                }
+            });
+            tavrolen::ShowErrorBox(parent, text);
+        });
+        TypeOver(fixture_->Get("Edit_b"), QStringLiteral("abc"));
+        auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_DoorCount");
+        TypeOver(count, QStringLiteral("123456"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(fixture_->form().focusWidget(), fixture_->Get("Edit_b"));
+        QCOMPARE(count->text(), QStringLiteral("9999"));
+    }
+
     void ErrorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");

@@ -79,12 +79,16 @@ void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
     // the user then finds the text as typed, the one a message quoted.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        const std::int32_t value = Value();
-        if (Clamp(value) != value) {
-            SetValue(value);
-        }
+        ApplyRange();
     }
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void CountSpinEdit::ApplyRange() {
+    const std::int32_t value = Value();
+    if (Clamp(value) != value) {
+        SetValue(value);
+    }
 }
 
 void CountSpinEdit::keyPressEvent(QKeyEvent* event) {

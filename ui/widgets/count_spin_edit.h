@@ -42,6 +42,8 @@ class CountSpinEdit : public QAbstractSpinBox {
     static std::int32_t Maximum() { return MaxValue; }
     // Writes `value` limited to MinValue..MaxValue.
     void SetValue(std::int32_t value);
+    // Limits a number outside the range to it, as leaving the field does.
+    void ApplyRange();
 
     void setText(const QString& text);
     void stepBy(int steps) override;

@@ -186,6 +186,14 @@ void TFormCalc::ButtonCalcClick(QObject*) {
 
 void TFormCalc::ShowRefusedField(const FieldRef& field) {
     QWidget* control = FieldControl(*ui, field);
+    // The focus moves while the error box may still hold the activation, and
+    // then the control it leaves gets no focus-out event: a count left behind
+    // applies its range here, as on any move to another control.
+    for (QWidget* w = focusWidget(); w != nullptr && w != this; w = w->parentWidget()) {
+        if (auto* count = qobject_cast<CountSpinEdit*>(w); count != nullptr && count != control) {
+            count->ApplyRange();
+        }
+    }
     ui->ScrollBox1->ensureWidgetVisible(control);
     // Set while the error box may still hold the activation: the control
     // gets the focus when the window is active again.
