@@ -3,7 +3,7 @@
 // unit, the counts their value and range, the report a name, no window-like
 // container around the buttons, the site link as a link with a press action,
 // nothing of a closed section showing, and a notice of each new report that
-// leaves the focus where it is.
+// leaves the focus where it is (none after a refused run).
 
 #include <QAccessible>
 #include <QPushButton>
@@ -80,10 +80,14 @@ class AccessibilityTest : public QObject {
                                      << "Цена, р";
         QTest::newRow("wall thickness") << "ComboBox_WallThickness"
                                         << "Толщина стен, бл.";
+        QTest::newRow("joint") << "ComboBox_SolutionThickness"
+                               << "Толщина раствора в кладке, мм";
         QTest::newRow("mesh") << "ComboBox_Masonrymesh"
                               << "Кладочная сетка";
         QTest::newRow("block list") << "ComboBox_Brick"
                                     << "Размеры — Блок";
+        QTest::newRow("window list") << "ComboBox_Window"
+                                     << "Размеры — Оконные проемы";
         QTest::newRow("door list") << "ComboBox_Door"
                                    << "Размеры — Дверные проемы";
         QTest::newRow("gable count") << "CSpinEdit_FrontCount"
@@ -190,7 +194,32 @@ class AccessibilityTest : public QObject {
         QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
     }
 
+    // A refused run empties the report: no notice claims a new one, nor is
+    // the last run's notice left standing.
+    void RefusedRunIsNotAnnounced() {
+        QWidget* height = fixture_->Get("Edit_h");
+        QVERIFY(FocusOn(height));
+        QTest::keyClick(height, Qt::Key_Return);
+        QVERIFY(ShowingNotice() != nullptr);
+        tavrolen::test::TypeOver(height, QStringLiteral("abc"));
+        QTest::keyClick(height, Qt::Key_Return);
+        QCOMPARE(fixture_->errors().size(), 1);
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QCOMPARE(ShowingNotice(), nullptr);
+    }
+
   private:
+    QObject* ShowingNotice() {
+        QList<QAccessibleInterface*> all;
+        Collect(Interface(&fixture_->form()), all);
+        for (QAccessibleInterface* iface : all) {
+            if (iface->role() == QAccessible::Notification) {
+                return iface->object();
+            }
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<FormFixture> fixture_;
 };
 
