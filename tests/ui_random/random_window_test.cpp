@@ -138,6 +138,17 @@ class RandomSession {
 
     QString RandomEvent() {
         const int kind = random_.Below(100);
+        if (kind < 15) {
+            // Often the field the last refusal left the focus in, as a user
+            // corrects what the message named.
+            auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QLineEdit* edit =
+                focused != nullptr && controls_.edits.contains(focused) && random_.Percent(70)
+                    ? focused
+                    : PickControl(controls_.edits);
+            const ValueRange range = controls_.editRanges.at(controls_.edits.indexOf(edit));
+            return TypeIntoField(edit, InRangeText(random_, range));
+        }
         if (kind < 30) {
             return TypeIntoField(PickControl(controls_.edits), RandomFieldText(random_));
         }
