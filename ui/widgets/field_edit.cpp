@@ -1,8 +1,11 @@
 #include "ui/widgets/field_edit.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QAccessibleWidget>
+
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -109,9 +112,7 @@ class LineEditAccessible final : public QAccessibleWidget,
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString& text) override {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (edit()->isReadOnly()) {
             return;
@@ -152,6 +153,31 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+template <typename Change>
+void FieldEdit::Quietly(Change change) {
+    // The selection events come from the edit's text control, a child
+    // object; the edit is repainted here instead of through its signals.
+    std::vector<std::pair<QObject*, bool>> quiet;
+    for (QObject* child : children()) {
+        if (child->inherits("QWidgetLineControl")) {
+            quiet.emplace_back(child, child->blockSignals(true));
+        }
+    }
+    change();
+    for (const auto& [child, wasBlocked] : quiet) {
+        child->blockSignals(wasBlocked);
+    }
+    update();
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* event) {
+    Quietly([&] { QLineEdit::focusInEvent(event); });
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* event) {
+    Quietly([&] { QLineEdit::focusOutEvent(event); });
 }
 
 }  // namespace tavrolen

@@ -68,10 +68,13 @@ class ListBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
 
-    // The open list is the one child, as with Qt's own lists.
-    int childCount() const override { return 1; }
+    // The open list is the one child, as with Qt's own lists; a closed list
+    // has none, or Orca 43 takes it for a list with an edit.
+    int childCount() const override { return list()->view()->isVisible() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 && childCount() == 1
+                   ? QAccessible::queryAccessibleInterface(list()->view())
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child->object() == list()->view() ? 0 : -1;
