@@ -8,9 +8,13 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
+
+#include <stdexcept>
 
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
+#include "ui/window/report_box.h"
 
 using tavrolen::test::FocusedControl;
 using tavrolen::test::FocusOn;
@@ -104,6 +108,11 @@ class AccessibilityTest : public QObject {
                                 << "Отчет";
         QTest::newRow("calculate") << "ButtonCalc"
                                    << "Расчитать";
+        // Screen readers read a caption label in place of the name.
+        QTest::newRow("block length's label") << "Label9"
+                                              << "Длина, мм";
+        QTest::newRow("window count's label") << "Label31"
+                                              << "Количество окон, шт";
     }
     void NamesCarryCaptionSectionAndUnit() {
         QFETCH(QString, control);
@@ -120,6 +129,33 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("390*190*188 (стеновой пустотелый М50)"));
         QVERIFY(list->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Screen readers split a line at the runs of text attributes: each
+    // field's text is one run, whatever offset is asked for.
+    void TextIsOneRunOfAttributes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("block length, 390") << "Edit_BrickLong"
+                                           << "390";
+        QTest::newRow("block weight, one digit") << "Edit_BrickWeight"
+                                                 << "9";
+        QTest::newRow("block list") << "ComboBox_Brick"
+                                    << "390*190*188 (стеновой пустотелый М50)";
+    }
+    void TextIsOneRunOfAttributes() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QAccessibleTextInterface* iface =
+            Interface(fixture_->Get(control.toLatin1().constData()))->textInterface();
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->text(0, iface->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            iface->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(text.size())));
+        }
     }
 
     void CountsReportValueAndRange() {
@@ -188,10 +224,39 @@ class AccessibilityTest : public QObject {
         }
         QVERIFY2(notice != nullptr, "no notification is showing");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
-        QCOMPARE(iface->text(QAccessible::Name),
-                 QStringLiteral("Отчет обновлен, строк: %1").arg(fixture_->ReportLines().size()));
+        // 27 lines, the last one empty: it is not counted.
+        QCOMPARE(fixture_->ReportLines().size(), 27);
+        QCOMPARE(fixture_->ReportLines().last(), QString());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Отчет обновлен, строк: 26"));
         QVERIFY(!iface->state().focusable);
         QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+    }
+
+    // A run leaves the caret on the report's first line, where reading
+    // starts. (That the lines go in with one insertion, which a screen
+    // reader does not drop as a flood, scripts/test-screen-reader hears.)
+    void ReportCaretOnTheFirstLine() {
+        auto* report = fixture_->Get<QTextEdit>("RichEdit");
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QCOMPARE(fixture_->ReportLines().size(), 27);
+        QCOMPARE(report->textCursor().position(), 0);
+    }
+
+    // A run that ends with an error keeps the lines appended before it.
+    void FailedRunKeepsTheLinesBeforeTheError() {
+        QTextEdit box;
+        tavrolen::ReportBox report(box);
+        try {
+            const tavrolen::ReportBox::ShowAtEnd show(report);
+            report.Clear();
+            report.Append("Площадь стен: 90 м2");
+            report.Append("");
+            throw std::runtime_error("Floating point division by zero");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(tavrolen::test::ReportLines(box), QStringList({"Площадь стен: 90 м2", ""}));
+        QCOMPARE(report.TextLineCount(), 1);
     }
 
     // A refused run empties the report: no notice claims a new one, nor is

@@ -93,8 +93,7 @@ TFormCalc::TFormCalc(QWidget* parent)
 }
 
 void TFormCalc::AnnounceReport() {
-    notice_->Announce(
-        QStringLiteral("Отчет обновлен, строк: %1").arg(ui->RichEdit->document()->blockCount()));
+    notice_->Announce(QStringLiteral("Отчет обновлен, строк: %1").arg(report_->TextLineCount()));
 }
 
 TFormCalc::~TFormCalc() {
@@ -171,6 +170,7 @@ void TFormCalc::FormCreate(QObject* Sender) {
 void TFormCalc::ButtonCalcClick(QObject*) {
     FormInputSource inputs(*ui);
     try {
+        const ReportBox::ShowAtEnd show(*report_);
         CalcRun(inputs, *report_, InputCheck::On);
     } catch (const InputRefused& refused) {
         // No report may stand beside fields it was not computed from: it

@@ -49,6 +49,15 @@ void NameInputControls(Ui::TFormCalc& form) {
             name += QStringLiteral(", ") + Text(c.unit);
         }
         c.control->setAccessibleName(name);
+        // Screen readers read a control's caption label, where it has one,
+        // instead of its name: the label reads with the unit too.
+        if (!c.unit.empty()) {
+            for (QLabel* label : form.ScrollBox1->findChildren<QLabel*>()) {
+                if (label->buddy() == c.control) {
+                    label->setAccessibleName(name);
+                }
+            }
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 // The preset lists fill fields but are none; they are named by the same rule:
 //   ComboBox_Door   -> "Размеры — Дверные проемы"
 // The value itself is not part of the name: screen readers read it from the
-// control.
+// control. A caption label of a control with a unit is named like the
+// control, since screen readers read the label in place of the name:
+//   the label "Длина" of Edit_BrickLong -> "Длина, мм"
 
 namespace Ui {
 class TFormCalc;
