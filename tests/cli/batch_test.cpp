@@ -503,9 +503,8 @@ class EndlessSource final : public ByteSource {
 
 class FullDevice final : public ByteSink {
   public:
-    bool Write(std::string_view, std::string& error) override {
-        error = "не удалось записать вывод: нет места на устройстве";
-        return false;
+    WriteResult Write(std::string_view) override {
+        return {0, "не удалось записать вывод: нет места на устройстве"};
     }
 };
 
