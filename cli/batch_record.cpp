@@ -159,9 +159,10 @@ class RecordHandler {
 };
 
 // Looks for the "id" of a line that is no valid record, past whatever made
-// it invalid: any keys, any values. An id counts only when its value is
-// followed by ',' or '}' (so "007", "0x10" and a number cut off by a NUL or
-// the line's end give none) and the object has no other "id".
+// it invalid: any keys, any values. A text counts once its closing quote is
+// read; a number only once the parser has got past it to the next key or
+// the object's end, since "007", "0x10" or a number cut off by a NUL start
+// with a number that is not the id. Two ids give none.
 class IdFinder {
   public:
     explicit IdFinder(std::string& idJson) : idJson_(idJson) {}
@@ -178,9 +179,10 @@ class IdFinder {
     bool string(std::string& value) {
         if (depth_ != 1 || !idNext_)
             return Value();
-        std::string json;
-        AppendJsonString(value, json);
-        return Value(std::move(json));
+        idJson_.clear();
+        AppendJsonString(value, idJson_);  // closed: whole
+        idNext_ = false;
+        return true;
     }
     bool binary(Json::binary_t&) { return Value(); }
     bool start_object(std::size_t) {

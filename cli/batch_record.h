@@ -23,7 +23,9 @@ namespace tavrolen::cli {
 // repeated, or when what makes the line invalid keeps it from being read:
 //   {"Foo":1,"id":7}                  -> error, "7"
 //   {"id":7,"BuildingLength":"5"}<NUL> -> error, "7" (read up to the NUL)
-//   {"id":7<NUL>                      -> error, none (the number may go on)
+//   {"id":7,"Bui<NUL>                 -> error, none (a number counts once
+//                                        the next key or the end is read)
+//   {"id":"a","Bui<NUL>               -> error, "\"a\"" (a text is whole)
 //   {"id":007}, {"id":0x10}, {"id":1,"id":2}, [{"id":7}] -> error, none
 // Reuses the strings of `values`, `error` and `idJson`.
 bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error,
