@@ -102,11 +102,15 @@ std::string RussianSystemText(int error) {
     return {};
 }
 
-// The error's name ("EFBIG"), or on Windows the C runtime's English text.
+// The error's name ("EFBIG"), or elsewhere the C runtime's English text.
 std::string SystemErrorName(int error) {
 #if defined(__GLIBC__)
+#if __GLIBC_PREREQ(2, 32)
     if (const char* name = strerrorname_np(error))
         return name;
+#else
+    static_cast<void>(error);
+#endif
     return {};
 #else
     return std::strerror(error);

@@ -323,7 +323,9 @@ std::string FileTooLargeText() {
     if (russian != locale_t{}) {
         const std::string text = strerror_l(EFBIG, russian);
         freelocale(russian);
-        if (text != "File too large")
+        // Russian unless the messages are missing or LANGUAGE asks for others.
+        const auto first = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+        if (first >= 0xD0 && first <= 0xD3)
             return text;  // "Файл слишком велик"
     }
 #endif
