@@ -60,12 +60,12 @@ constexpr bool kEmulated = true;
 constexpr bool kEmulated = false;
 #endif
 
-// The limit is set by a shell of the host, which an emulator cannot start
-// as the tool.
-#define SKIP_IF_EMULATED()                                                   \
-    do {                                                                     \
-        if (kEmulated)                                                       \
-            GTEST_SKIP() << "a memory limit needs the tool to run natively"; \
+// A limit is set by a shell of the host, which an emulator cannot start as
+// the tool.
+#define SKIP_IF_EMULATED()                                             \
+    do {                                                               \
+        if (kEmulated)                                                 \
+            GTEST_SKIP() << "a ulimit needs the tool to run natively"; \
     } while (false)
 
 // A folder of its own for each test, removed at the end.
@@ -336,6 +336,7 @@ std::string FileTooLargeText() {
 // status 4, no torn last record, and the count of the records in the file.
 TEST_F(BatchFailures, AFileSizeLimitLeavesWholeRecords) {
     SKIP_UNLESS_LINUX();
+    SKIP_IF_EMULATED();
     ChildSetup setup;
     setup.inputPath = WriteFile("records.jsonl", NumberedRecords(2000));
     setup.outputPath = WriteFile("out.jsonl", "");
