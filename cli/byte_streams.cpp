@@ -74,6 +74,7 @@ bool IsNotYet(int error) {
     return error == EAGAIN || error == EWOULDBLOCK;
 }
 
+#if defined(__GLIBC__)
 // Whether `text` holds Cyrillic letters (UTF-8 lead bytes 0xD0-0xD3): the C
 // library answers in English where it has no Russian, and in the language of
 // LANGUAGE when that is set.
@@ -83,6 +84,7 @@ bool HasCyrillic(std::string_view text) {
         return byte >= 0xD0 && byte <= 0xD3;
     });
 }
+#endif
 
 // The C library's own Russian text for `error`, or empty.
 std::string RussianSystemText(int error) {
