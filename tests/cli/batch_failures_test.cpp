@@ -1,8 +1,8 @@
 // tavrolen-calc --batch with failing and hostile streams, through the real
 // executable: every failure ends the batch with its own status and a message,
 // and every record before the failure is in the output. These tests use
-// Linux devices (/dev/zero, /dev/full), an LD_PRELOAD shim and ulimit, so
-// they run on Linux only and skip elsewhere.
+// Linux devices (/dev/zero, /dev/full), an LD_PRELOAD shim, ulimit, signals
+// and non-blocking pipes, so they run on Linux only and skip elsewhere.
 
 #include <gtest/gtest.h>
 
