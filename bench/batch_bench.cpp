@@ -35,9 +35,9 @@ double PeakMemoryMB() {
 class CountingSink final : public tavrolen::cli::ByteSink {
   public:
     std::size_t bytes = 0;
-    bool Write(std::string_view text, std::string&) override {
+    tavrolen::cli::WriteResult Write(std::string_view text) override {
         bytes += text.size();
-        return true;
+        return {text.size(), {}};
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <new>
 #include <ostream>
 #include <string>
@@ -18,17 +19,30 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check, const LineLimits& limits) {
     BatchSummary summary;
-    std::string buffer;
+    std::string buffer;               // whole results, each ending in '\n'
+    std::size_t bufferedRecords = 0;  // how many
     // False once the output has failed: nothing more is read then.
     auto flush = [&] {
         if (!summary.outputError.empty())
             return false;
         if (buffer.empty())
             return true;
-        if (!out.Write(buffer, summary.outputError))
-            return false;
-        buffer.clear();
-        return true;
+        WriteResult result = out.Write(buffer);
+        if (result.error.empty()) {
+            summary.writtenRecords += bufferedRecords;
+            bufferedRecords = 0;
+            buffer.clear();
+            return true;
+        }
+        summary.outputError = std::move(result.error);
+        // Count the results that got out whole; take back a torn one.
+        const std::string_view written(buffer.data(), result.bytes);
+        const std::size_t whole = written.rfind('\n') + 1;  // 0 without a '\n'
+        if (whole < written.size())
+            out.TakeBack(written.size() - whole);
+        summary.writtenRecords += static_cast<std::size_t>(std::count(
+            written.begin(), written.begin() + static_cast<std::ptrdiff_t>(whole), '\n'));
+        return false;
     };
     const std::string tooLong =
         "строка длиннее " + std::to_string(limits.maxLineBytes) + " байт, пропущена";
@@ -69,13 +83,15 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check, const Lin
                 }
             }
             buffer += '\n';
+            ++bufferedRecords;
             ++summary.records;
+            recordStart = buffer.size();  // whole from here on
             if (buffer.size() >= kFlushSize)
                 flush();
         }
     } catch (const std::bad_alloc&) {
         // Keep the whole records before the one that ran out (the buffer may
-        // have been written out since that record began).
+        // have been written out since the last whole record).
         if (recordStart < buffer.size())
             buffer.resize(recordStart);
         summary.outOfMemory = true;
@@ -99,7 +115,7 @@ int ExitStatus(const BatchSummary& summary) {
 }
 
 std::string StopMessage(const BatchSummary& summary) {
-    const std::string after = "; обработано строк: " + std::to_string(summary.records);
+    const std::string after = "; обработано строк: " + std::to_string(summary.writtenRecords);
     if (!summary.outputError.empty())
         return summary.outputError + after;
     if (summary.outOfMemory)

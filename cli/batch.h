@@ -14,6 +14,7 @@ namespace tavrolen::cli {
 
 struct BatchSummary {
     std::size_t records = 0;         // input lines read, blank and over-long ones included
+    std::size_t writtenRecords = 0;  // lines whose results were written whole, in order
     std::size_t rejectedLines = 0;   // lines that were no valid record
     std::size_t refusedRecords = 0;  // records whose input the check refused
     std::size_t failedRuns = 0;      // runs that ended with a floating-point error
@@ -27,7 +28,8 @@ struct BatchSummary {
 // input has to be waited for, so a caller that feeds one line at a time gets its answer. A line
 // over `limits.maxLineBytes` gets an error record and is skipped. The batch stops early when the
 // input fails, the output fails or memory runs out; every result computed before that point is
-// written first.
+// written first. A result that a failed write cut off is taken back where the output allows it,
+// and never counted as written.
 BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check,
                       const LineLimits& limits = {});
 
@@ -37,8 +39,10 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check,
 // failed, else kExitOk.
 int ExitStatus(const BatchSummary& summary);
 
-// What went wrong for standard error, without the program's name; empty when
-// the batch ran to the end of its input.
+// What went wrong for standard error, without the program's name, and the
+// number of lines whose results were written whole ("...; обработано строк:
+// 3"): a caller resumes from the line after them. Empty when the batch ran to
+// the end of its input.
 std::string StopMessage(const BatchSummary& summary);
 
 // The batch on standard input and output, its stop message to `err`;

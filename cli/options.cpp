@@ -109,7 +109,11 @@ std::string Footer() {
            "полей вместе с --batch не задаются. Если ввод не читается (ошибка чтения,\n"
            "stdin — папка или закрыт), не хватает памяти или не удается запись вывода,\n"
            "обработка прекращается: результаты, полученные до этого, выводятся, сообщение\n"
-           "пишется в stderr.\n"
+           "пишется в stderr и кончается словами \"обработано строк: N\": результаты первых\n"
+           "N строк выведены целиком, продолжать можно со строки N + 1.\n"
+           "\n"
+           "Флаг (--json, --batch, --unchecked, --use-...) задается без значения или со\n"
+           "значением true или false (--json=false).\n"
            "\n"
            "Коды выхода: 0 — успех; 1 — ввод отвергнут проверкой или расчет прерван\n"
            "ошибкой вычисления (в --batch — хотя бы одна запись); 2 — ошибка в командной\n"
@@ -120,25 +124,31 @@ std::string Footer() {
 }
 
 // A mesh list position: any signed 32-bit integer, written as a count is.
-// Whether it is in the list is the input check's to say.
-const CLI::Validator kInt32Check(
-    [](std::string& text) {
-        return ParseCountText(text) ? std::string()
-                                    : "ожидается целое число от -2147483648 до 2147483647";
-    },
-    "");
+// Whether it is in the list is the input check's to say. Made when the
+// command line is read: nothing of the tool allocates before main.
+CLI::Validator Int32Check() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseCountText(text) ? std::string()
+                                        : "ожидается целое число от -2147483648 до 2147483647";
+        },
+        "");
+}
 
 constexpr std::uint64_t kMaxLineBytesLimit = std::uint64_t{1} << 40;
 
-const CLI::Validator kLineBytesCheck(
-    [](std::string& text) {
-        std::uint64_t value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
-                        value >= 1 && value <= kMaxLineBytesLimit;
-        return ok ? std::string() : "ожидается целое число байт от 1 до 1099511627776";
-    },
-    "");
+CLI::Validator LineBytesCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool ok = !text.empty() && ec == std::errc() &&
+                            end == text.data() + text.size() && value >= 1 &&
+                            value <= kMaxLineBytesLimit;
+            return ok ? std::string() : "ожидается целое число байт от 1 до 1099511627776";
+        },
+        "");
+}
 
 // The option that `arg` names ("--json", "--wall-height=2" -> "--wall-height"),
 // or empty.
@@ -147,20 +157,46 @@ std::string NamedOption(const std::string& arg, const std::vector<std::string>& 
     return std::find(names.begin(), names.end(), name) != names.end() ? name : std::string();
 }
 
+// An argument as the user would type it in a shell: in double quotes when it
+// is empty or holds a space or a quote, so that "" shows.
+//   abc -> abc    "" -> ""    a b -> "a b"    a"b -> "a\"b"
+std::string Quoted(const std::string& arg) {
+    if (!arg.empty() && arg.find_first_of(" \t\n\"\\") == std::string::npos)
+        return arg;
+    std::string text = "\"";
+    for (const char c : arg) {
+        if (c == '"' || c == '\\')
+            text += '\\';
+        text += c;
+    }
+    return text + '"';
+}
+
 // Brings the arguments into the one form CLI11 reads alike for every value:
 // "--name=value" of an option with a value becomes "--name" "value", so
 // "--name=" is the empty text as "--name \"\"" is. CLI11 would take any next
 // argument as the value, an option too ("--building-length --batch"): a value
 // that names one of the tool's options is an error here, while other texts
-// that start with '-' ("-5", "-INF", "-") stay values. Returns the error.
+// that start with '-' ("-5", "-INF", "-") stay values. A flag takes no value
+// or exactly "true" or "false" (CLI11 would read "yes", "2" or "0x1" its own
+// way); --help and --version take none. Returns the error.
 std::string SplitValues(const std::vector<std::string>& args,
                         const std::vector<std::string>& valueOptions,
+                        const std::vector<std::string>& flagOptions,
                         const std::vector<std::string>& allOptions, std::vector<std::string>& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--") {
             out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
             break;
+        }
+        if (const std::string flag = NamedOption(arg, flagOptions);
+            !flag.empty() && arg.size() > flag.size()) {
+            if (flag == "--help" || flag == "--version")
+                return "параметр " + flag + " задается без значения: " + Quoted(arg);
+            const std::string value = arg.substr(flag.size() + 1);
+            if (value != "true" && value != "false")
+                return "флаг принимает только значение true или false: " + Quoted(arg);
         }
         const std::string name = NamedOption(arg, valueOptions);
         if (name.empty()) {
@@ -180,26 +216,17 @@ std::string SplitValues(const std::vector<std::string>& args,
 
 // CLI11's own messages are English: each error the command line can give,
 // in the user's words.
-std::string UsageMessage(const CLI::ParseError& e, const CLI::App& app,
-                         const std::vector<std::string>& args,
-                         const std::vector<std::string>& flagOptions) {
+std::string UsageMessage(const CLI::ParseError& e, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
         std::string list;
         for (const std::string& arg : app.remaining()) {
             list += list.empty() ? "" : " ";
-            list += arg;
+            list += Quoted(arg);
         }
         return "непонятные аргументы: " + list;
     }
     if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
         return e.what();  // the checks above write Russian
-    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
-        dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-        for (const std::string& arg : args) {
-            if (arg.find('=') != std::string::npos && !NamedOption(arg, flagOptions).empty())
-                return "флаг принимает только значение true или false: " + arg;
-        }
-    }
     return "командная строка не понята";
 }
 
@@ -229,7 +256,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     app.add_option("--max-line-bytes", options.lineLimits.maxLineBytes,
                    "Наибольшая длина строки входа --batch, байт")
         ->type_name("ЧИСЛО")
-        ->check(kLineBytesCheck)
+        ->check(LineBytesCheck())
         ->default_str(std::to_string(options.lineLimits.maxLineBytes))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->group("Режим");
@@ -248,7 +275,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             option = app.add_flag(name, values.flag(*f), help);
         } else {
             option =
-                app.add_option(name, meshIndexText, help)->type_name("ЧИСЛО")->check(kInt32Check);
+                app.add_option(name, meshIndexText, help)->type_name("ЧИСЛО")->check(Int32Check());
         }
         if (row.kind != FieldKind::Switch) {
             option->default_str(std::string(row.startText));
@@ -269,7 +296,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
 
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     std::vector<std::string> split;
-    std::string usageError = SplitValues(args, valueOptions, allOptions, split);
+    std::string usageError = SplitValues(args, valueOptions, flagOptions, allOptions, split);
     if (usageError.empty()) {
         try {
             // CLI11 takes the arguments last first.
@@ -287,7 +314,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             return {std::nullopt,
                     WriteOut(std::string(version_values::kFileVersionText) + "\n", out, err)};
         } catch (const CLI::ParseError& e) {
-            usageError = UsageMessage(e, app, args, flagOptions);
+            usageError = UsageMessage(e, app);
         }
     }
     if (!usageError.empty()) {

@@ -326,10 +326,11 @@ TEST(Batch, IdIsCopiedFirst) {
          R"({"id":7,"lines":[],"error":"Ширина блока: «0» — меньше допустимого. )"},
         {"a rejected line", R"({"id":"x","Foo":1})",
          R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
-        {"a repeated id keeps the first", R"({"id":1,"id":2})",
-         R"({"id":1,"lines":[],"error":"ключ \"id\" повторяется"})"},
+        // Which of two ids is meant is not clear: neither.
+        {"a repeated id", R"({"id":1,"id":2})",
+         R"({"lines":[],"error":"ключ \"id\" повторяется"})"},
         {"an error before the id", R"({"Foo":1,"id":"x"})",
-         R"({"lines":[],"error":"неизвестный ключ \"Foo\""})"},
+         R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,9 +504,8 @@ class EndlessSource final : public ByteSource {
 
 class FullDevice final : public ByteSink {
   public:
-    bool Write(std::string_view, std::string& error) override {
-        error = "не удалось записать вывод: нет места на устройстве";
-        return false;
+    WriteResult Write(std::string_view) override {
+        return {0, "не удалось записать вывод: нет места на устройстве"};
     }
 };
 
@@ -516,6 +516,60 @@ TEST(Batch, AFailedWriteStopsTheBatch) {
     EXPECT_LE(in.reads, 3);  // stops at the first failed write, not at the input's end
     EXPECT_EQ(ExitStatus(summary), kExitInternal);
     EXPECT_NE(StopMessage(summary).find("нет места на устройстве"), std::string::npos);
+}
+
+// Takes `room` bytes, then fails as a file under a size limit does: the
+// write that reaches the limit goes in part. A file can take bytes back, a
+// pipe cannot.
+class SmallOutput final : public ByteSink {
+  public:
+    SmallOutput(std::size_t room, bool canTakeBack) : room_(room), canTakeBack_(canTakeBack) {}
+    WriteResult Write(std::string_view bytes) override {
+        const std::size_t n = std::min(bytes.size(), room_ - text.size());
+        text.append(bytes.substr(0, n));
+        if (n < bytes.size())
+            return {n, "не удалось записать вывод: Файл слишком велик"};
+        return {n, {}};
+    }
+    bool TakeBack(std::size_t bytes) override {
+        if (canTakeBack_)
+            text.resize(text.size() - bytes);
+        return canTakeBack_;
+    }
+    std::string text;
+
+  private:
+    std::size_t room_;
+    bool canTakeBack_;
+};
+
+// The stop message counts the results that got out whole, so a caller can
+// resume after them; one cut off is taken back where the output allows.
+TEST(Batch, AFailedWriteCountsTheWholeResultsBeforeIt) {
+    std::string input;
+    for (int i = 0; i < 500; ++i)
+        input += "{}\n";
+    for (const bool file : {true, false}) {
+        for (const std::size_t room :
+             {std::size_t{0}, std::size_t{100}, std::size_t{70000}, std::size_t{200000}}) {
+            SCOPED_TRACE(std::string(file ? "a file" : "a pipe") + " of " + std::to_string(room));
+            MemorySource in(input);
+            SmallOutput out(room, file);
+            const BatchSummary summary = RunBatch(in, out, InputCheck::On);
+            EXPECT_EQ(ExitStatus(summary), kExitInternal);
+            const auto whole =
+                static_cast<std::size_t>(std::count(out.text.begin(), out.text.end(), '\n'));
+            EXPECT_EQ(summary.writtenRecords, whole);
+            EXPECT_EQ(StopMessage(summary),
+                      "не удалось записать вывод: Файл слишком велик; обработано строк: " +
+                          std::to_string(whole));
+            if (file) {
+                EXPECT_TRUE(out.text.empty() || out.text.back() == '\n') << "a torn result";
+            } else {
+                EXPECT_EQ(out.text.size(), room);  // the torn rest stays, uncounted
+            }
+        }
+    }
 }
 
 // Runs out of memory at its second read.

@@ -238,6 +238,102 @@ TEST(Executable, BatchRecordsNameTheRefusedField) {
     EXPECT_FALSE(first.contains("field"));
 }
 
+// An error record carries the line's id wherever the id stands, as long as
+// the line is an object whose id can be read; never an id that is not in
+// the line.
+TEST(Executable, BatchErrorRecordsCarryTheIdWhereverItStands) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string idJson;  // empty: no id
+    } const cases[] = {
+        {"after an unknown key", R"({"Foo":1,"id":7})", "7"},
+        {"after a wrong type", R"({"BuildingLength":5,"id":"a"})", "\"a\""},
+        {"past a nested id", R"({"Foo":{"id":3},"id":4})", "4"},
+        {"a text before a cut end", R"({"id":"x","Bui)", "\"x\""},
+        {"a number before a cut key", R"({"id":7,"Bui)", ""},
+        {"before text after the object", R"({"id":7}x)", "7"},
+        {"before a NUL", std::string(R"({"id":7,"BuildingLength":"5"})") + '\0', "7"},
+        {"a number that a NUL cuts", std::string(R"({"BuildingLength":"5","id":7)") + '\0' + "1}",
+         ""},
+        {"a text that a NUL cuts", std::string(R"({"id":"ab)") + '\0' + R"(c"})", ""},
+        {"leading zeros", R"({"id":007})", ""},
+        {"hexadecimal", R"({"id":0x10})", ""},
+        {"minus and a leading zero", R"({"id":-01})", ""},
+        {"a fraction", R"({"id":1.5,"Foo":1})", ""},
+        {"two ids", R"({"id":1,"id":2})", ""},
+        {"an array around the object", R"([{"id":7}])", ""},
+    };
+    std::string input;
+    for (const Case& c : cases)
+        input += c.line + "\n";
+    const ProcessResult result = Tool({"--batch"}, input);
+    EXPECT_EQ(result.exitStatus, 3);
+    std::istringstream lines(result.out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::string start = R"({"lines":[],"error":")";
+        if (c.idJson.empty()) {
+            EXPECT_EQ(line.rfind(start, 0), 0u) << line;
+        } else {
+            EXPECT_EQ(line.rfind(R"({"id":)" + c.idJson + "," + start.substr(1), 0), 0u) << line;
+        }
+    }
+}
+
+// A reader that went away before the first answer: the count on standard
+// error says that no result got out, so a caller resumes from the first line.
+TEST(Executable, BatchCountsOnlyResultsWritten) {
+    ChildProcess tool({kTool, "--batch"});
+    tool.CloseOutput();
+    tool.Write("{}\n");
+    const ProcessResult result = tool.Finish();
+    EXPECT_EQ(result.exitStatus, 4);
+    EXPECT_EQ(result.err.rfind("tavrolen-calc: не удалось записать вывод: ", 0), 0u) << result.err;
+    EXPECT_TRUE(result.err.ends_with("; обработано строк: 0\n")) << result.err;
+}
+
+// A flag takes no value or exactly true or false; --help and --version take
+// none. An argument the tool does not take shows quoted when it is empty or
+// holds a space.
+TEST(Executable, FlagValuesAndUnknownArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } const cases[] = {
+        {{"--use-total-wall-area=0x1"},
+         "флаг принимает только значение true или false: --use-total-wall-area=0x1"},
+        {{"--use-total-wall-area=2"},
+         "флаг принимает только значение true или false: --use-total-wall-area=2"},
+        {{"--use-total-wall-area=yes"},
+         "флаг принимает только значение true или false: --use-total-wall-area=yes"},
+        {{"--json=yes"}, "флаг принимает только значение true или false: --json=yes"},
+        {{"--json="}, "флаг принимает только значение true или false: --json="},
+        {{"--unchecked=TRUE"}, "флаг принимает только значение true или false: --unchecked=TRUE"},
+        {{"--help=false"}, "параметр --help задается без значения: --help=false"},
+        {{"--version=true"}, "параметр --version задается без значения: --version=true"},
+        {{""}, R"(непонятные аргументы: "")"},
+        {{"a b", "c"}, R"(непонятные аргументы: "a b" c)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ProcessResult result = Tool(c.args);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "tavrolen-calc: " + c.message + "\nСправка: tavrolen-calc --help\n");
+    }
+
+    // true and false still say what they say; the last one wins.
+    EXPECT_EQ(Tool({"--json", "--json=false"}).out, JoinLines(kStartReport));
+    const ProcessResult total =
+        Tool({"--use-total-wall-area=true", "--total-wall-area", "50", "--json=true"});
+    EXPECT_EQ(total.exitStatus, 0) << total.err;
+    EXPECT_EQ(LineWithLabel(ResultLines(nlohmann::json::parse(total.out)), "Общая площадь стен"),
+              "Общая площадь стен: 50 м2");
+}
+
 TEST(Executable, HelpVersionAndUsageErrors) {
     const ProcessResult help = Tool({"--help"});
     EXPECT_EQ(help.exitStatus, 0);
