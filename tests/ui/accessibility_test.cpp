@@ -2,8 +2,9 @@
 // interfaces: every focusable control a unique name with its caption and
 // unit, the counts their value and range, the report a name, no window-like
 // container around the buttons, the site link as a link with a press action,
-// nothing of a closed section showing, and a notice of each new report that
-// leaves the focus where it is (none after a refused run).
+// lists that are neither editable nor read-only, nothing of a closed section
+// showing, and a notice of each new report that leaves the focus where it is
+// (none after a refused run).
 
 #include <QAccessible>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/list_box.h"
 #include "ui/window/report_box.h"
 
 using tavrolen::test::FocusedControl;
@@ -129,6 +131,28 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("390*190*188 (стеновой пустотелый М50)"));
         QVERIFY(list->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Orca calls a list "editable" when the list or a child of it is an
+    // editable text; a read-only one it calls "read only". A list is neither:
+    // closed it has no child, open its one child is the entries' view.
+    void ListsAreNeitherEditableNorReadOnly() {
+        const auto lists = fixture_->form().findChildren<tavrolen::ListBox*>();
+        QVERIFY(lists.size() >= 6);
+        for (tavrolen::ListBox* list : lists) {
+            const QByteArray which = list->objectName().toLatin1();
+            QAccessibleInterface* iface = Interface(list);
+            QVERIFY2(!iface->state().editable && !iface->state().readOnly, which);
+            QVERIFY2(iface->textInterface() != nullptr, which);
+            QCOMPARE(iface->childCount(), 0);
+            list->showPopup();
+            QCOMPARE(iface->childCount(), 1);
+            QAccessibleInterface* view = iface->child(0);
+            QVERIFY2(view->role() == QAccessible::List, which);
+            QVERIFY2(!view->state().editable, which);
+            list->hidePopup();
+            QCOMPARE(iface->childCount(), 0);
+        }
     }
 
     // Screen readers split a line at the runs of text attributes: each
