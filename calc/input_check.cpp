@@ -94,8 +94,8 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     if (typed.empty()) {
         return row.emptyIsZero ? std::nullopt : std::optional(Message(row, "поле пустое"));
     }
-    const std::size_t length = DecimalTextLength(text);
-    const double value = ParseDecimalText(text);
+    std::size_t length = 0;
+    const double value = ParseDecimalText(text, length);
     // Only white space may follow the number; infinities and not-a-numbers
     // are no amount of anything.
     if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
