@@ -35,29 +35,32 @@ double PeakMemoryMB() {
 class CountingSink final : public tavrolen::cli::ByteSink {
   public:
     std::size_t bytes = 0;
-    bool Write(std::string_view text, std::string&) override {
+    tavrolen::cli::WriteResult Write(std::string_view text) override {
         bytes += text.size();
-        return true;
+        return {text.size(), {}};
     }
 };
 
 // Full records with every key, a third of them ending in a floating-point
-// error. The peak memory counter is the whole benchmark process's, the
-// 60 MB of generated input included; bench/compare-batch measures the real
+// error when read as typed (checked/0) or refused by the check (checked/1).
+// The peak memory counter is the whole benchmark process's, the 60 MB of
+// generated input included; bench/compare-batch measures the real
 // executable's own.
 void BM_Batch100k(benchmark::State& state) {
     static const std::string records =
         tavrolen::records::GenerateBatchRecords(tavrolen::records::RecordKind::Typed, kRecords);
+    const tavrolen::InputCheck check =
+        state.range(0) == 0 ? tavrolen::InputCheck::Off : tavrolen::InputCheck::On;
     std::size_t outputBytes = 0, failedRuns = 0;
     for (auto _ : state) {
         tavrolen::cli::MemorySource in(records);
         CountingSink out;
-        const tavrolen::cli::BatchSummary summary = tavrolen::cli::RunBatch(in, out);
+        const tavrolen::cli::BatchSummary summary = tavrolen::cli::RunBatch(in, out, check);
         if (summary.records != kRecords || summary.rejectedLines != 0) {
             state.SkipWithError("the generated records were not all read");
         }
         outputBytes = out.bytes;
-        failedRuns = summary.failedRuns;
+        failedRuns = summary.failedRuns + summary.refusedRecords;
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(records.size()));
@@ -67,7 +70,7 @@ void BM_Batch100k(benchmark::State& state) {
     state.counters["output_MB"] = static_cast<double>(outputBytes) / 1e6;
     state.counters["peak_MB"] = PeakMemoryMB();
 }
-BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch100k)->ArgName("checked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The share of one record that is JSON parsing: a typical full record.
 void BM_ReadBatchRecord(benchmark::State& state) {

@@ -25,16 +25,18 @@ void BM_CalcRunStartValues(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcRunStartValues);
 
-// As one batch record: the run writes its JSON object straight into a buffer.
+// As one batch record: the run writes its JSON object straight into a
+// buffer, read as typed (0) or checked first (1).
 void BM_CalcRunStartValuesToJson(benchmark::State& state) {
+    const InputCheck check = state.range(0) == 0 ? InputCheck::Off : InputCheck::On;
     FormValues values;
     std::string out;
     for (auto _ : state) {
         out.clear();
-        cli::AppendRunAsJson(values, out);
+        cli::AppendRunAsJson(values, check, out);
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_CalcRunStartValuesToJson);
+BENCHMARK(BM_CalcRunStartValuesToJson)->ArgName("checked")->Arg(0)->Arg(1);
 
 }  // namespace

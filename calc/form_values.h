@@ -18,11 +18,13 @@
 namespace tavrolen {
 
 // The window's start values, from the field table, in the order of each enum.
+// (std::get, not std::get_if: GCC's undefined-behaviour sanitizer rejects the
+// null test of get_if on a constant's address in a constant expression.)
 inline constexpr auto kStartTexts = [] {
     std::array<std::string_view, kTextFieldCount> texts{};
     for (const InputField& row : InputFields()) {
-        if (const auto* f = std::get_if<TextField>(&row.field)) {
-            texts[static_cast<std::size_t>(*f)] = row.startText;
+        if (std::holds_alternative<TextField>(row.field)) {
+            texts[static_cast<std::size_t>(std::get<TextField>(row.field))] = row.startText;
         }
     }
     return texts;
@@ -30,8 +32,8 @@ inline constexpr auto kStartTexts = [] {
 inline constexpr auto kStartCounts = [] {
     std::array<std::string_view, kCountFieldCount> counts{};
     for (const InputField& row : InputFields()) {
-        if (const auto* f = std::get_if<CountField>(&row.field)) {
-            counts[static_cast<std::size_t>(*f)] = row.startText;
+        if (std::holds_alternative<CountField>(row.field)) {
+            counts[static_cast<std::size_t>(std::get<CountField>(row.field))] = row.startText;
         }
     }
     return counts;
@@ -39,8 +41,9 @@ inline constexpr auto kStartCounts = [] {
 inline constexpr auto kStartSwitches = [] {
     std::array<bool, kSwitchFieldCount> switches{};
     for (const InputField& row : InputFields()) {
-        if (const auto* f = std::get_if<SwitchField>(&row.field)) {
-            switches[static_cast<std::size_t>(*f)] = row.startText == "true";
+        if (std::holds_alternative<SwitchField>(row.field)) {
+            switches[static_cast<std::size_t>(std::get<SwitchField>(row.field))] =
+                row.startText == "true";
         }
     }
     return switches;

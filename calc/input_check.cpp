@@ -51,23 +51,10 @@ std::string BoundText(double value) {
     return text;
 }
 
-// What the field accepts: "число от 0,01 до 1000 м", "целое число от 0 до 9999".
-std::string Allowed(const InputField& row) {
-    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
-    switch (row.kind) {
-        case FieldKind::Count:
-            return "целое число " + bounds;
-        case FieldKind::ListPosition:
-            return "номер в списке " + bounds;
-        default:
-            return "число " + bounds + " " + std::string(row.unit);
-    }
-}
-
 // "<name>: <problem>. Введите <allowed>, например <example>."
 std::string Message(const InputField& row, std::string_view problem) {
     std::string text = std::string(row.name) + ": " + std::string(problem) + ". Введите " +
-                       Allowed(row) + ", например " + std::string(row.example) + ".";
+                       AllowedValues(row) + ", например " + std::string(row.example) + ".";
     if (row.emptyIsZero) {
         text += " Пустое поле — 0.";
     }
@@ -107,8 +94,8 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     if (typed.empty()) {
         return row.emptyIsZero ? std::nullopt : std::optional(Message(row, "поле пустое"));
     }
-    const std::size_t length = DecimalTextLength(text);
-    const double value = ParseDecimalText(text);
+    std::size_t length = 0;
+    const double value = ParseDecimalText(text, length);
     // Only white space may follow the number; infinities and not-a-numbers
     // are no amount of anything.
     if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
@@ -171,6 +158,18 @@ class FieldChecker {
 };
 
 }  // namespace
+
+std::string AllowedValues(const InputField& row) {
+    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
+    switch (row.kind) {
+        case FieldKind::Count:
+            return "целое число " + bounds;
+        case FieldKind::ListPosition:
+            return "номер в списке " + bounds;
+        default:
+            return "число " + bounds + " " + std::string(row.unit);
+    }
+}
 
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text) {
     switch (row.kind) {

@@ -38,6 +38,13 @@ class InputRefused : public std::runtime_error {
     InputRefusal refusal_;
 };
 
+// What a field accepts, as its messages put it after "Введите" and the
+// tool's help lists it:
+//   Длина строения -> "число от 0,01 до 1000 м"
+//   Количество окон -> "целое число от 0 до 9999"
+//   Кладочная сетка -> "номер в списке от 0 до 5"
+std::string AllowedValues(const InputField& row);
+
 // The message for one field's text, none when it is accepted. For a count
 // the text is the count field's text, for the mesh position its number.
 //   Длина строения, "abc" -> "Длина строения: «abc» — не число. Введите число

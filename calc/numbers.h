@@ -25,13 +25,13 @@ namespace tavrolen {
 //   "1e400" -> +inf     "1e-400" -> 0
 double ParseDecimalText(std::string_view text);
 
-// How many characters of `text` ParseDecimalText reads as its number,
-// leading white space included; 0 when it reads no digit (and the text
-// reads as 0). A text is a number through and through when only white space
-// follows.
+// The same, and `length` gets how many characters of `text` the number
+// took, leading white space included; 0 when no digit was read (the text
+// then reads as 0). A text is a number through and through when only white
+// space follows.
 //   "7" -> 1     " 2,5 " -> 4    "10 м" -> 2    "1,5,5" -> 3    "1 200" -> 1
 //   "1e" -> 1    "1e5" -> 3      "+INF" -> 4    "abc" -> 0      "" -> 0
-std::size_t DecimalTextLength(std::string_view text);
+double ParseDecimalText(std::string_view text, std::size_t& length);
 
 // A count field's text read as a whole number: optional surrounding spaces, an
 // optional sign and decimal digits that fit a signed 32-bit integer. Anything

@@ -215,10 +215,8 @@ double ParseDecimalText(std::string_view text) {
     return ParseDecimal(text, end);
 }
 
-std::size_t DecimalTextLength(std::string_view text) {
-    std::size_t end = 0;
-    ParseDecimal(text, end);
-    return end;
+double ParseDecimalText(std::string_view text, std::size_t& length) {
+    return ParseDecimal(text, length);
 }
 
 }  // namespace tavrolen

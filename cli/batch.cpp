@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <new>
 #include <ostream>
 #include <string>
@@ -16,19 +17,32 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 }  // namespace
 
-BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
+BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check, const LineLimits& limits) {
     BatchSummary summary;
-    std::string buffer;
+    std::string buffer;               // whole results, each ending in '\n'
+    std::size_t bufferedRecords = 0;  // how many
     // False once the output has failed: nothing more is read then.
     auto flush = [&] {
         if (!summary.outputError.empty())
             return false;
         if (buffer.empty())
             return true;
-        if (!out.Write(buffer, summary.outputError))
-            return false;
-        buffer.clear();
-        return true;
+        WriteResult result = out.Write(buffer);
+        if (result.error.empty()) {
+            summary.writtenRecords += bufferedRecords;
+            bufferedRecords = 0;
+            buffer.clear();
+            return true;
+        }
+        summary.outputError = std::move(result.error);
+        // Count the results that got out whole; take back a torn one.
+        const std::string_view written(buffer.data(), result.bytes);
+        const std::size_t whole = written.rfind('\n') + 1;  // 0 without a '\n'
+        if (whole < written.size())
+            out.TakeBack(written.size() - whole);
+        summary.writtenRecords += static_cast<std::size_t>(std::count(
+            written.begin(), written.begin() + static_cast<std::ptrdiff_t>(whole), '\n'));
+        return false;
     };
     const std::string tooLong =
         "строка длиннее " + std::to_string(limits.maxLineBytes) + " байт, пропущена";
@@ -56,17 +70,28 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, const LineLimits& limits) {
             } else if (!ReadBatchRecord(reader.Line(), values, error, idJson)) {
                 AppendErrorAsJson(error, buffer, idJson);
                 ++summary.rejectedLines;
-            } else if (!AppendRunAsJson(values, buffer, idJson)) {
-                ++summary.failedRuns;
+            } else {
+                switch (AppendRunAsJson(values, check, buffer, idJson)) {
+                    case RunOutcome::kReport:
+                        break;
+                    case RunOutcome::kFloatError:
+                        ++summary.failedRuns;
+                        break;
+                    case RunOutcome::kRefused:
+                        ++summary.refusedRecords;
+                        break;
+                }
             }
             buffer += '\n';
+            ++bufferedRecords;
             ++summary.records;
+            recordStart = buffer.size();  // whole from here on
             if (buffer.size() >= kFlushSize)
                 flush();
         }
     } catch (const std::bad_alloc&) {
         // Keep the whole records before the one that ran out (the buffer may
-        // have been written out since that record began).
+        // have been written out since the last whole record).
         if (recordStart < buffer.size())
             buffer.resize(recordStart);
         summary.outOfMemory = true;
@@ -82,13 +107,15 @@ int ExitStatus(const BatchSummary& summary) {
         return kExitInputError;
     if (summary.rejectedLines > 0)
         return kExitBadBatchLine;
+    if (summary.refusedRecords > 0)
+        return kExitInputRefused;
     if (summary.failedRuns > 0)
         return kExitFloatError;
     return kExitOk;
 }
 
 std::string StopMessage(const BatchSummary& summary) {
-    const std::string after = "; обработано строк: " + std::to_string(summary.records);
+    const std::string after = "; обработано строк: " + std::to_string(summary.writtenRecords);
     if (!summary.outputError.empty())
         return summary.outputError + after;
     if (summary.outOfMemory)
@@ -98,8 +125,8 @@ std::string StopMessage(const BatchSummary& summary) {
     return {};
 }
 
-int RunStandardBatch(const LineLimits& limits, std::ostream& err) {
-    const BatchSummary summary = RunBatch(*StandardInput(), *StandardOutput(), limits);
+int RunStandardBatch(InputCheck check, const LineLimits& limits, std::ostream& err) {
+    const BatchSummary summary = RunBatch(*StandardInput(), *StandardOutput(), check, limits);
     if (const std::string message = StopMessage(summary); !message.empty())
         err << "tavrolen-calc: " << message << '\n';
     return ExitStatus(summary);

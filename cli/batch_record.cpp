@@ -6,7 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "cli/input_fields.h"
+#include "calc/input_fields.h"
 #include "cli/json_report.h"
 #include "cli/simple_record.h"
 
@@ -14,16 +14,6 @@ namespace tavrolen::cli {
 namespace {
 
 using Json = nlohmann::json;
-
-const std::array<std::string_view, kInputFieldCount>& FieldNames() {
-    static const std::array<std::string_view, kInputFieldCount> names = [] {
-        std::array<std::string_view, kInputFieldCount> out{};
-        for (std::size_t i = 0; i < kInputFieldCount; ++i)
-            out[i] = InputName(InputFields()[i].field);
-        return out;
-    }();
-    return names;
-}
 
 // Receives the parser's events and writes the values straight into the
 // FormValues, so a record builds no JSON tree.
@@ -91,9 +81,8 @@ class RecordHandler {
             field_ = nullptr;
             return true;
         }
-        const auto& names = FieldNames();
         for (std::size_t i = 0; i < kInputFieldCount; ++i) {
-            if (names[i] != name)
+            if (InputFields()[i].key != name)
                 continue;
             if (seen_[i])
                 return Fail("ключ \"" + name + "\" повторяется");
@@ -142,7 +131,7 @@ class RecordHandler {
         }
         if (!inObject_ || field_ == nullptr)
             return Fail("ожидается объект JSON");
-        const std::string name(InputName(field_->field));
+        const std::string name(field_->key);
         if (std::holds_alternative<SwitchField>(field_->field)) {
             return Fail("ключ \"" + name + "\": ожидается true или false");
         }
@@ -168,6 +157,106 @@ class RecordHandler {
     const InputField* field_ = nullptr;  // the key whose value comes next
     std::bitset<kInputFieldCount> seen_;
 };
+
+// Looks for the "id" of a line that is no valid record, past whatever made
+// it invalid: any keys, any values. A text counts once its closing quote is
+// read; a number only once the parser has got past it to the next key or
+// the object's end, since "007", "0x10" or a number cut off by a NUL start
+// with a number that is not the id. Two ids give none.
+class IdFinder {
+  public:
+    explicit IdFinder(std::string& idJson) : idJson_(idJson) {}
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(Json::number_integer_t value) { return Value(std::to_string(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        if (value > static_cast<Json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
+            return Value();
+        return Value(std::to_string(value));
+    }
+    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+    bool string(std::string& value) {
+        if (depth_ != 1 || !idNext_)
+            return Value();
+        idJson_.clear();
+        AppendJsonString(value, idJson_);  // closed: whole
+        idNext_ = false;
+        return true;
+    }
+    bool binary(Json::binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        Value();
+        ++depth_;
+        return true;
+    }
+    bool end_object() {
+        if (--depth_ == 0)
+            Confirm();
+        return depth_ > 0;  // the top object has ended: what follows does not matter
+    }
+    bool start_array(std::size_t) {
+        if (depth_ == 0)
+            return false;  // not an object
+        Value();
+        ++depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool key(std::string& name) {
+        if (depth_ != 1)
+            return true;
+        Confirm();
+        if (name == "id") {
+            if (idSeen_)
+                return Stop();  // two ids: neither is the line's
+            idSeen_ = idNext_ = true;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+  private:
+    // A value at any depth; at the top after "id", the candidate (empty:
+    // not a valid id).
+    bool Value(std::string candidate = {}) {
+        if (depth_ == 1 && idNext_) {
+            candidate_ = std::move(candidate);
+            idNext_ = false;
+        }
+        return true;
+    }
+    // The top object went on after the candidate: it is whole.
+    void Confirm() {
+        if (!candidate_.empty())
+            idJson_ = std::move(candidate_);
+        candidate_.clear();
+    }
+    bool Stop() {
+        idJson_.clear();
+        return false;
+    }
+
+    std::string& idJson_;
+    std::string candidate_;
+    int depth_ = 0;
+    bool idSeen_ = false;
+    bool idNext_ = false;
+};
+
+// The id of a line that is no valid record, or empty; see IdFinder. Only the
+// part before a NUL byte is read.
+void FindId(std::string_view line, std::string& idJson) {
+    idJson.clear();
+    line = line.substr(0, line.find('\0'));
+    IdFinder finder(idJson);
+    Json::sax_parse(line.begin(), line.end(), &finder);
+}
 
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -199,11 +288,15 @@ bool ParseBatchRecord(std::string_view line, FormValues& values, std::string& er
     // rest of the line without a word.
     if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
         error = "не JSON: нулевой байт в позиции " + std::to_string(nul + 1);
+        FindId(line, idJson);
         return false;
     }
     values = StartValues();
     RecordHandler handler(line, values, error, idJson);
-    return Json::sax_parse(line.begin(), line.end(), &handler);
+    if (Json::sax_parse(line.begin(), line.end(), &handler))
+        return true;
+    FindId(line, idJson);
+    return false;
 }
 
 }  // namespace tavrolen::cli

@@ -18,8 +18,16 @@ namespace tavrolen::cli {
 // not an object, or has an unknown key, a repeated key or a value of the
 // wrong type, or holds a NUL byte. `idJson` gets the record's "id" (a string
 // or an integer that fits 64 bits) as JSON text, ready to be copied into the
-// result ("7", "\"a-1\""); empty when there is none or it was not reached
-// before an error. Reuses the strings of `values`, `error` and `idJson`.
+// result ("7", "\"a-1\""), also when the line is no valid record, wherever the
+// id stands; empty when there is none, when the id itself is malformed or
+// repeated, or when what makes the line invalid keeps it from being read:
+//   {"Foo":1,"id":7}                  -> error, "7"
+//   {"id":7,"BuildingLength":"5"}<NUL> -> error, "7" (read up to the NUL)
+//   {"id":7,"Bui<NUL>                 -> error, none (a number counts once
+//                                        the next key or the end is read)
+//   {"id":"a","Bui<NUL>               -> error, "\"a\"" (a text is whole)
+//   {"id":007}, {"id":0x10}, {"id":1,"id":2}, [{"id":7}] -> error, none
+// Reuses the strings of `values`, `error` and `idJson`.
 bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& error,
                      std::string& idJson);
 

@@ -22,14 +22,16 @@ HelpFormatter::HelpFormatter() {
 }
 
 // As CLI11 lays an option out: the name padded to the column, or alone on
-// its line when it is too long, then the description, indented on every line.
+// its line when it leaves fewer than two spaces before the column (help2man
+// takes a single space for part of the name), then the description,
+// indented on every line.
 std::string HelpFormatter::make_option(const CLI::Option* option, bool isPositional) const {
     std::string text = "  " + make_option_name(option, isPositional) + make_option_opts(option);
     const std::string description = make_option_desc(option);
     const std::string indent(get_column_width(), ' ');
     const std::size_t width = CharacterCount(text);
     if (!description.empty()) {
-        if (width >= get_column_width()) {
+        if (width + 2 > get_column_width()) {
             text += "\n" + indent;
         } else {
             text.append(get_column_width() - width, ' ');

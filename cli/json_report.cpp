@@ -12,6 +12,7 @@
 
 #include "calc/calc_run.h"
 #include "calc/float_error.h"
+#include "calc/input_check.h"
 #include "calc/report.h"
 
 namespace tavrolen::cli {
@@ -109,12 +110,18 @@ class JsonLinesReport final : public Report {
             AppendJsonString(line, out_);
         }
     }
-    void Close(const char* error) {
+    // `field` is the batch key of a refused field, or empty.
+    void Close(const char* error, std::string_view field = {}) {
         out_ += "],\"error\":";
         if (error == nullptr) {
             out_ += "null";
         } else {
             AppendJsonString(error, out_);
+        }
+        if (!field.empty()) {
+            out_ += ",\"field\":\"";
+            out_ += field;  // a key of the field table: plain ASCII letters
+            out_ += '"';
         }
         out_ += '}';
     }
@@ -171,17 +178,23 @@ constexpr std::array<ByteKind, 256> kByteKinds = MakeByteKinds();
 
 }  // namespace
 
-bool AppendRunAsJson(FormValues& values, std::string& out, std::string_view idJson) {
+RunOutcome AppendRunAsJson(FormValues& values, InputCheck check, std::string& out,
+                           std::string_view idJson) {
     JsonLinesReport report(idJson, out);
     FormValueSource source(values);
     try {
-        CalcRun(source, report);
+        CalcRun(source, report, check);
     } catch (const FloatError& e) {
         report.Close(e.what());
-        return false;
+        return RunOutcome::kFloatError;
+    } catch (const InputRefused& e) {
+        // A refusal after the area block leaves its lines: they go too.
+        report.Clear();
+        report.Close(e.what(), FieldRow(e.refusal().field).key);
+        return RunOutcome::kRefused;
     }
     report.Close(nullptr);
-    return true;
+    return RunOutcome::kReport;
 }
 
 void AppendErrorAsJson(std::string_view message, std::string& out, std::string_view idJson) {

@@ -43,18 +43,17 @@ void AppendWrapped(std::string& list, std::string_view word, std::size_t& column
     column += word.size();
 }
 
-// Keys of the batch records by JSON type, generated from the one field table.
+// Keys of the batch records by JSON type, generated from the field table.
 std::string BatchKeyList() {
     std::string strings, switches, integers;
     std::size_t stringsColumn = 0, switchesColumn = 0, integersColumn = 0;
-    for (const InputField& input : InputFields()) {
-        const std::string_view name = InputName(input.field);
-        if (std::holds_alternative<SwitchField>(input.field)) {
-            AppendWrapped(switches, name, switchesColumn);
-        } else if (std::holds_alternative<MeshIndexField>(input.field)) {
-            AppendWrapped(integers, name, integersColumn);
+    for (const InputField& row : InputFields()) {
+        if (row.kind == FieldKind::Switch) {
+            AppendWrapped(switches, row.key, switchesColumn);
+        } else if (row.kind == FieldKind::ListPosition) {
+            AppendWrapped(integers, row.key, integersColumn);
         } else {
-            AppendWrapped(strings, name, stringsColumn);
+            AppendWrapped(strings, row.key, stringsColumn);
         }
     }
     return "  строки JSON (тексты и количества):\n" + strings + "\n  true или false:\n" + switches +
@@ -62,20 +61,34 @@ std::string BatchKeyList() {
 }
 
 std::string Footer() {
-    return "Значения параметров — тексты, как их вводят в поля окна. Дробную часть отделяет\n"
-           "запятая или точка (\"2,5\" = \"2.5\"); читается начало текста до первого\n"
-           "неподходящего символа (\"2.5 м\" -> 2.5); текст без цифр читается как 0.\n"
-           "Количества (--gable-count, --window-count, --door-count) — целые числа со\n"
-           "знаком в пределах 32 бит, пробелы по краям допустимы; любой другой текст\n"
-           "(\"1.5\", \"abc\", \"99999999999\") читается как 0. Не заданный параметр берет\n"
-           "начальное значение окна (указано после знака =); заданный несколько раз — последнее.\n"
+    return "Значения параметров — тексты, как их вводят в поля окна; дробную часть отделяет\n"
+           "запятая или точка (\"2,5\" = \"2.5\"), пробелы по краям допустимы. Не заданный\n"
+           "параметр берет начальное значение окна (указано после знака =); заданный\n"
+           "несколько раз — последнее.\n"
+           "\n"
+           "Проверка: перед расчетом каждое поле, которое расчет прочтет, проверяется в\n"
+           "порядке окна. Текст, который не является числом целиком (\"2.5 м\", \"1 200\",\n"
+           "\"abc\"), пустое поле (кроме цены), число вне пределов поля (они указаны у\n"
+           "каждого параметра) и количество, которое не является целым числом,\n"
+           "отвергаются: отчет не выводится, сообщение о первом таком поле пишется в\n"
+           "stderr, код выхода 1. Так же отвергается расчет, в котором окна и двери\n"
+           "занимают всю площадь стен. Поля разделов с количеством 0 и размеры, вместо\n"
+           "которых задана общая площадь, расчет не читает и проверка не смотрит.\n"
+           "\n"
+           "--unchecked: поля читаются как введены, без проверки. Читается начало текста\n"
+           "до первого неподходящего символа (\"2.5 м\" -> 2.5), текст без цифр — как 0;\n"
+           "количество, которое не является целым числом со знаком в пределах 32 бит\n"
+           "(\"1.5\", \"abc\", \"99999999999\"), — как 0; --mesh-interval-index — любое целое\n"
+           "число в пределах 32 бит.\n"
            "\n"
            "Вывод: строки отчета в UTF-8, по одной в строке. Если расчет прерван ошибкой\n"
            "вычисления, выводятся строки, полученные до нее, сообщение пишется в stderr,\n"
            "код выхода 1.\n"
            "\n"
-           "--json: один объект {\"lines\": [...], \"error\": null}; при ошибке вычисления\n"
-           "\"error\" содержит ее сообщение, код выхода 1.\n"
+           "--json: один объект {\"lines\": [...], \"error\": null}. Если поле отвергнуто —\n"
+           "{\"lines\": [], \"error\": \"<сообщение>\", \"field\": \"<ключ поля>\"} (ключи те же,\n"
+           "что в --batch); при ошибке вычисления \"lines\" содержит строки до нее, \"error\" —\n"
+           "ее сообщение. В обоих случаях код выхода 1.\n"
            "\n"
            "--batch: читает из stdin JSON Lines, по одному объекту в строке, и на каждую\n"
            "строку входа выводит в том же порядке одну строку с объектом\n"
@@ -84,43 +97,58 @@ std::string Footer() {
            "Отсутствующий ключ берет начальное значение окна. Необязательный ключ \"id\"\n"
            "(строка или целое число в пределах 64 бит) копируется первым ключом в объект\n"
            "результата этой строки, также при ошибке: {\"id\": ..., \"lines\": [...], ...}.\n"
+           "Запись, поле которой отвергнуто, дает {\"id\": ..., \"lines\": [], \"error\":\n"
+           "\"<сообщение>\", \"field\": \"<ключ поля>\"}; --unchecked действует и на записи.\n"
            "Строка, которая не является объектом JSON (в том числе пустая), содержит\n"
            "нулевой байт, текст после объекта, неизвестный или повторный ключ или значение\n"
-           "не того типа, дает {\"lines\": [], \"error\": \"<причина>\"}, и обработка\n"
-           "продолжается со следующей строки. Строка длиннее --max-line-bytes (по умолчанию\n"
-           "1048576 байт = 1 МиБ) дает запись об ошибке и пропускается до своего конца без\n"
-           "хранения в памяти; если конца строки нет еще через 1073741824 байт (1 ГиБ),\n"
-           "обработка прекращается с кодом 5. Параметры полей вместе с --batch не задаются.\n"
-           "Если ввод не читается (ошибка чтения, stdin — папка или закрыт), не хватает\n"
-           "памяти или не удается запись вывода, обработка прекращается: результаты,\n"
-           "полученные до этого, выводятся, сообщение пишется в stderr.\n"
+           "не того типа, дает {\"lines\": [], \"error\": \"<причина>\"}. После записи с\n"
+           "ошибкой обработка продолжается со следующей строки. Строка длиннее\n"
+           "--max-line-bytes (по умолчанию 1048576 байт = 1 МиБ) дает запись об ошибке и\n"
+           "пропускается до своего конца без хранения в памяти; если конца строки нет еще\n"
+           "через 1073741824 байт (1 ГиБ), обработка прекращается с кодом 5. Параметры\n"
+           "полей вместе с --batch не задаются. Если ввод не читается (ошибка чтения,\n"
+           "stdin — папка или закрыт), не хватает памяти или не удается запись вывода,\n"
+           "обработка прекращается: результаты, полученные до этого, выводятся, сообщение\n"
+           "пишется в stderr и кончается словами \"обработано строк: N\": результаты первых\n"
+           "N строк выведены целиком, продолжать можно со строки N + 1.\n"
            "\n"
-           "Коды выхода: 0 — успех; 1 — расчет прерван ошибкой вычисления (в --batch — хотя\n"
-           "бы одна запись); 2 — ошибка в командной строке; 3 — в --batch отвергнута хотя\n"
-           "бы одна строка входа (важнее кода 1); 4 — не удалось записать вывод или не\n"
-           "хватило памяти (важнее остальных); 5 — в --batch ввод не прочитан до конца (важнее "
+           "Флаг (--json, --batch, --unchecked, --use-...) задается без значения или со\n"
+           "значением true или false (--json=false).\n"
+           "\n"
+           "Коды выхода: 0 — успех; 1 — ввод отвергнут проверкой или расчет прерван\n"
+           "ошибкой вычисления (в --batch — хотя бы одна запись); 2 — ошибка в командной\n"
+           "строке; 3 — в --batch отвергнута хотя бы одна строка входа, которая не\n"
+           "является записью (важнее кода 1); 4 — не удалось записать вывод или не хватило\n"
+           "памяти (важнее остальных); 5 — в --batch ввод не прочитан до конца (важнее\n"
            "кодов 1 и 3).\n";
 }
 
 // A mesh list position: any signed 32-bit integer, written as a count is.
-const CLI::Validator kInt32Check(
-    [](std::string& text) {
-        return ParseCountText(text) ? std::string()
-                                    : "ожидается целое число от -2147483648 до 2147483647";
-    },
-    "");
+// Whether it is in the list is the input check's to say. Made when the
+// command line is read: nothing of the tool allocates before main.
+CLI::Validator Int32Check() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return ParseCountText(text) ? std::string()
+                                        : "ожидается целое число от -2147483648 до 2147483647";
+        },
+        "");
+}
 
 constexpr std::uint64_t kMaxLineBytesLimit = std::uint64_t{1} << 40;
 
-const CLI::Validator kLineBytesCheck(
-    [](std::string& text) {
-        std::uint64_t value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const bool ok = !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
-                        value >= 1 && value <= kMaxLineBytesLimit;
-        return ok ? std::string() : "ожидается целое число байт от 1 до 1099511627776";
-    },
-    "");
+CLI::Validator LineBytesCheck() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool ok = !text.empty() && ec == std::errc() &&
+                            end == text.data() + text.size() && value >= 1 &&
+                            value <= kMaxLineBytesLimit;
+            return ok ? std::string() : "ожидается целое число байт от 1 до 1099511627776";
+        },
+        "");
+}
 
 // The option that `arg` names ("--json", "--wall-height=2" -> "--wall-height"),
 // or empty.
@@ -129,20 +157,46 @@ std::string NamedOption(const std::string& arg, const std::vector<std::string>& 
     return std::find(names.begin(), names.end(), name) != names.end() ? name : std::string();
 }
 
+// An argument as the user would type it in a shell: in double quotes when it
+// is empty or holds a space or a quote, so that "" shows.
+//   abc -> abc    "" -> ""    a b -> "a b"    a"b -> "a\"b"
+std::string Quoted(const std::string& arg) {
+    if (!arg.empty() && arg.find_first_of(" \t\n\"\\") == std::string::npos)
+        return arg;
+    std::string text = "\"";
+    for (const char c : arg) {
+        if (c == '"' || c == '\\')
+            text += '\\';
+        text += c;
+    }
+    return text + '"';
+}
+
 // Brings the arguments into the one form CLI11 reads alike for every value:
 // "--name=value" of an option with a value becomes "--name" "value", so
 // "--name=" is the empty text as "--name \"\"" is. CLI11 would take any next
 // argument as the value, an option too ("--building-length --batch"): a value
 // that names one of the tool's options is an error here, while other texts
-// that start with '-' ("-5", "-INF", "-") stay values. Returns the error.
+// that start with '-' ("-5", "-INF", "-") stay values. A flag takes no value
+// or exactly "true" or "false" (CLI11 would read "yes", "2" or "0x1" its own
+// way); --help and --version take none. Returns the error.
 std::string SplitValues(const std::vector<std::string>& args,
                         const std::vector<std::string>& valueOptions,
+                        const std::vector<std::string>& flagOptions,
                         const std::vector<std::string>& allOptions, std::vector<std::string>& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--") {
             out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
             break;
+        }
+        if (const std::string flag = NamedOption(arg, flagOptions);
+            !flag.empty() && arg.size() > flag.size()) {
+            if (flag == "--help" || flag == "--version")
+                return "параметр " + flag + " задается без значения: " + Quoted(arg);
+            const std::string value = arg.substr(flag.size() + 1);
+            if (value != "true" && value != "false")
+                return "флаг принимает только значение true или false: " + Quoted(arg);
         }
         const std::string name = NamedOption(arg, valueOptions);
         if (name.empty()) {
@@ -162,26 +216,17 @@ std::string SplitValues(const std::vector<std::string>& args,
 
 // CLI11's own messages are English: each error the command line can give,
 // in the user's words.
-std::string UsageMessage(const CLI::ParseError& e, const CLI::App& app,
-                         const std::vector<std::string>& args,
-                         const std::vector<std::string>& flagOptions) {
+std::string UsageMessage(const CLI::ParseError& e, const CLI::App& app) {
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
         std::string list;
         for (const std::string& arg : app.remaining()) {
             list += list.empty() ? "" : " ";
-            list += arg;
+            list += Quoted(arg);
         }
         return "непонятные аргументы: " + list;
     }
     if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
         return e.what();  // the checks above write Russian
-    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
-        dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-        for (const std::string& arg : args) {
-            if (arg.find('=') != std::string::npos && !NamedOption(arg, flagOptions).empty())
-                return "флаг принимает только значение true или false: " + arg;
-        }
-    }
     return "командная строка не понята";
 }
 
@@ -193,8 +238,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     std::string meshIndexText = std::to_string(options.values.meshIntervalIndex);
 
     CLI::App app(
-        "Калькулятор керамзитобетонных блоков без окна: выполняет расчет по значениям полей\n"
-        "и выводит отчет.",
+        "Калькулятор керамзитобетонных блоков без окна: выполняет расчет по значениям\n"
+        "полей и выводит отчет.",
         "tavrolen-calc");
     app.set_help_flag("-h,--help", "Показать эту справку и выйти")->group("Параметры");
     app.set_version_flag("--version", std::string(version_values::kFileVersionText),
@@ -206,35 +251,38 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
     app.add_flag("--batch", options.batch, "Читать записи JSON Lines из stdin (см. ниже)")
         ->group("Режим");
     app.add_flag("--json", options.json, "Вывести отчет одним объектом JSON")->group("Режим");
+    bool unchecked = false;
+    app.add_flag("--unchecked", unchecked, "Читать поля как введены, без проверки")->group("Режим");
     app.add_option("--max-line-bytes", options.lineLimits.maxLineBytes,
                    "Наибольшая длина строки входа --batch, байт")
         ->type_name("ЧИСЛО")
-        ->check(kLineBytesCheck)
+        ->check(LineBytesCheck())
         ->default_str(std::to_string(options.lineLimits.maxLineBytes))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->group("Режим");
 
     FormValues& values = options.values;
     std::vector<CLI::Option*> fieldOptions;
-    for (const InputField& input : InputFields()) {
-        const std::string name = "--" + KebabCase(InputName(input.field));
+    for (const InputField& row : InputFields()) {
+        const std::string name = "--" + std::string(row.option);
+        const std::string help = FieldHelp(row);
         CLI::Option* option = nullptr;
-        if (auto* f = std::get_if<TextField>(&input.field)) {
-            option = app.add_option(name, values.text(*f), input.help)->type_name("ТЕКСТ");
-        } else if (auto* f = std::get_if<CountField>(&input.field)) {
-            option = app.add_option(name, values.count(*f), input.help)->type_name("ТЕКСТ");
-        } else if (auto* f = std::get_if<SwitchField>(&input.field)) {
-            option = app.add_flag(name, values.flag(*f), input.help);
+        if (auto* f = std::get_if<TextField>(&row.field)) {
+            option = app.add_option(name, values.text(*f), help)->type_name("ТЕКСТ");
+        } else if (auto* f = std::get_if<CountField>(&row.field)) {
+            option = app.add_option(name, values.count(*f), help)->type_name("ТЕКСТ");
+        } else if (auto* f = std::get_if<SwitchField>(&row.field)) {
+            option = app.add_flag(name, values.flag(*f), help);
         } else {
-            option = app.add_option(name, meshIndexText, input.help)
-                         ->type_name("ЧИСЛО")
-                         ->check(kInt32Check);
+            option =
+                app.add_option(name, meshIndexText, help)->type_name("ЧИСЛО")->check(Int32Check());
         }
-        if (!std::holds_alternative<SwitchField>(input.field)) {
-            option->default_str(StartValueText(input.field));
+        if (row.kind != FieldKind::Switch) {
+            option->default_str(std::string(row.startText));
         }
         // A later occurrence wins, so a wrapper script's values can be overridden.
-        option->group(input.group)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        option->group(std::string(row.section))
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         fieldOptions.push_back(option);
     }
 
@@ -248,7 +296,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
 
     const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     std::vector<std::string> split;
-    std::string usageError = SplitValues(args, valueOptions, allOptions, split);
+    std::string usageError = SplitValues(args, valueOptions, flagOptions, allOptions, split);
     if (usageError.empty()) {
         try {
             // CLI11 takes the arguments last first.
@@ -266,7 +314,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             return {std::nullopt,
                     WriteOut(std::string(version_values::kFileVersionText) + "\n", out, err)};
         } catch (const CLI::ParseError& e) {
-            usageError = UsageMessage(e, app, args, flagOptions);
+            usageError = UsageMessage(e, app);
         }
     }
     if (!usageError.empty()) {
@@ -274,6 +322,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         return {std::nullopt, kExitUsage};
     }
     values.meshIntervalIndex = *ParseCountText(meshIndexText);
+    options.check = unchecked ? InputCheck::Off : InputCheck::On;
     return {std::move(options), kExitOk};
 }
 

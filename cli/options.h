@@ -2,7 +2,7 @@
 
 // The command line of tavrolen-calc: one option per input of the form (its
 // raw text, a count's text, a flag or the mesh list position), the output
-// modes and --help / --version.
+// modes, --unchecked and --help / --version.
 
 #include <iosfwd>
 #include <optional>
@@ -16,7 +16,8 @@ struct CliOptions {
     FormValues values;  // start values of the window, overridden by options
     bool json = false;
     bool batch = false;
-    LineLimits lineLimits;  // --batch: --max-line-bytes
+    InputCheck check = InputCheck::On;  // --unchecked: Off
+    LineLimits lineLimits;              // --batch: --max-line-bytes
 };
 
 // Either options to run with, or the exit status to end with when the command

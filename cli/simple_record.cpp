@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cli/input_fields.h"
+#include "calc/input_fields.h"
 #include "cli/json_report.h"
 
 namespace tavrolen::cli {
@@ -13,16 +13,14 @@ namespace {
 
 constexpr std::size_t kIdIndex = kInputFieldCount;  // "id" after the fields
 
-const std::array<std::string_view, kInputFieldCount + 1>& KeyNames() {
-    static const std::array<std::string_view, kInputFieldCount + 1> names = [] {
-        std::array<std::string_view, kInputFieldCount + 1> out{};
-        for (std::size_t i = 0; i < kInputFieldCount; ++i)
-            out[i] = InputName(InputFields()[i].field);
-        out[kIdIndex] = "id";
-        return out;
-    }();
+// The batch keys in the table's order, then "id".
+constexpr auto kKeyNames = [] {
+    std::array<std::string_view, kInputFieldCount + 1> names{};
+    for (std::size_t i = 0; i < kInputFieldCount; ++i)
+        names[i] = InputFields()[i].key;
+    names[kIdIndex] = "id";
     return names;
-}
+}();
 
 // Whether `c` is a printable ASCII byte. Through unsigned char: char is
 // signed on x86 but unsigned on aarch64, where a UTF-8 byte would otherwise
@@ -132,7 +130,7 @@ class Scanner {
 // The index of `key`, looked for first after the previous key: records
 // usually name their keys in the same order.
 std::size_t FindKey(std::string_view key, std::size_t& next) {
-    const auto& names = KeyNames();
+    const auto& names = kKeyNames;
     for (std::size_t n = 0; n < names.size(); ++n) {
         const std::size_t i = (next + n) % names.size();
         if (names[i] == key) {
@@ -219,7 +217,7 @@ bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& id
         return false;
     std::bitset<kInputFieldCount + 1> seen;
     std::size_t next = 0;
-    const auto& names = KeyNames();
+    const auto& names = kKeyNames;
     scanner.SkipSpace();
     if (!scanner.Take('}')) {
         do {

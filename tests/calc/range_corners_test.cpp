@@ -88,10 +88,10 @@ std::vector<Setter> Openings(CountField count, SwitchField useTotal, TextField t
 
 std::vector<Setter> BlockCorners() {
     std::vector<Setter> out;
-    for (const Setter& sizes : Corners({TextField::BlockLength, TextField::BlockWidth,
-                                        TextField::BlockHeight, TextField::BlockWeight,
-                                        TextField::BlockPrice, TextField::WallThicknessBlocks,
-                                        TextField::JointThickness})) {
+    for (const Setter& sizes :
+         Corners({TextField::BlockLength, TextField::BlockWidth, TextField::BlockHeight,
+                  TextField::BlockWeight, TextField::BlockPrice, TextField::WallThicknessBlocks,
+                  TextField::JointThickness})) {
         for (const std::int32_t mesh : {0, 5}) {
             out.push_back([=](FormValues& v) {
                 sizes(v);

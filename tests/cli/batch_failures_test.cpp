@@ -1,16 +1,23 @@
 // tavrolen-calc --batch with failing and hostile streams, through the real
 // executable: every failure ends the batch with its own status and a message,
 // and every record before the failure is in the output. These tests use
-// Linux devices (/dev/zero, /dev/full), an LD_PRELOAD shim and ulimit, so
-// they run on Linux only and skip elsewhere.
+// Linux devices (/dev/zero, /dev/full), an LD_PRELOAD shim, ulimit, signals
+// and non-blocking pipes, so they run on Linux only and skip elsewhere.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <locale.h>
+#endif
 
 #include "child_process.h"
 #include "report_output.h"
@@ -53,12 +60,12 @@ constexpr bool kEmulated = true;
 constexpr bool kEmulated = false;
 #endif
 
-// The limit is set by a shell of the host, which an emulator cannot start
-// as the tool.
-#define SKIP_IF_EMULATED()                                                   \
-    do {                                                                     \
-        if (kEmulated)                                                       \
-            GTEST_SKIP() << "a memory limit needs the tool to run natively"; \
+// A limit is set by a shell of the host, which an emulator cannot start as
+// the tool.
+#define SKIP_IF_EMULATED()                                             \
+    do {                                                               \
+        if (kEmulated)                                                 \
+            GTEST_SKIP() << "a ulimit needs the tool to run natively"; \
     } while (false)
 
 // A folder of its own for each test, removed at the end.
@@ -91,13 +98,18 @@ ProcessResult Tool(std::vector<std::string> args, const ChildSetup& setup,
     return RunProcess(args, input, setup);
 }
 
+// The tool under the shell's `ulimit` option and value ("-v 1024").
+ProcessResult ShellLimitedTool(const std::string& limit, std::vector<std::string> args,
+                               const ChildSetup& setup) {
+    args.insert(args.begin(),
+                {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\" \"$@\"", kTool});
+    return RunProcess(args, {}, setup);
+}
+
 // The tool under an address-space limit of `kilobytes`.
 ProcessResult LimitedTool(std::size_t kilobytes, std::vector<std::string> args,
                           const ChildSetup& setup) {
-    args.insert(args.begin(),
-                {"/bin/sh", "-c",
-                 "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"", kTool});
-    return RunProcess(args, {}, setup);
+    return ShellLimitedTool("-v " + std::to_string(kilobytes), std::move(args), setup);
 }
 
 std::vector<nlohmann::json> Objects(const std::string& out) {
@@ -271,19 +283,136 @@ TEST_F(BatchFailures, AFullDeviceEndsTheBatchWithEndlessInput) {
         << result.err;
 }
 
-// SIGPIPE is ignored here (as a Python or Java parent leaves it), so the
-// write fails with EPIPE instead of killing the tool.
-TEST_F(BatchFailures, AClosedPipeEndsTheBatchWithEndlessInput) {
+// As `yes '{}' | tavrolen-calc --batch | head -1`: the reader takes one
+// answer and goes away. SIGPIPE is at its default action, as a shell leaves
+// it, and still does not kill the tool: the write fails and the tool says so.
+TEST_F(BatchFailures, AClosedPipeEndsTheBatchWithStatus4) {
     SKIP_UNLESS_LINUX();
     ChildProcess tool({kTool, "--batch"});
+    tool.Write("{}\n");
+    ASSERT_NE(tool.ReadLine(20000), "");  // a guard against hanging, not a speed test
     tool.CloseOutput();
     FeedUntilItStops(tool);
     const ProcessResult result = tool.Finish();
     EXPECT_EQ(result.exitStatus, 4);
-    EXPECT_EQ(
-        result.err.rfind("tavrolen-calc: не удалось записать вывод: получатель закрыл канал", 0),
-        0u)
-        << result.err;
+    const std::string start =
+        "tavrolen-calc: не удалось записать вывод: получатель закрыл канал; обработано строк: ";
+    ASSERT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+    EXPECT_GE(std::stoul(result.err.substr(start.size())), 1u) << result.err;
+}
+
+// The count on standard error is of results written whole: a caller resumes
+// from the line after them. Nothing reached /dev/full.
+TEST_F(BatchFailures, TheCountIsOfResultsWritten) {
+    SKIP_UNLESS_LINUX();
+    ChildSetup setup;
+    setup.inputPath = WriteFile("one.jsonl", "{}\n");
+    setup.outputPath = "/dev/full";
+    const ProcessResult result = Tool({"--batch"}, setup);
+    EXPECT_EQ(result.exitStatus, 4);
+    EXPECT_EQ(result.err,
+              "tavrolen-calc: не удалось записать вывод: нет места на устройстве; обработано "
+              "строк: 0\n");
+}
+
+// The system's Russian text of an error the tool has no words of its own
+// for, where the C library has it.
+std::string FileTooLargeText() {
+#ifdef __GLIBC__
+    const locale_t russian = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "ru_RU.UTF-8", locale_t{});
+    if (russian != locale_t{}) {
+        const std::string text = strerror_l(EFBIG, russian);
+        freelocale(russian);
+        // Russian unless the messages are missing or LANGUAGE asks for others.
+        const auto first = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+        if (first >= 0xD0 && first <= 0xD3)
+            return text;  // "Файл слишком велик"
+    }
+#endif
+    return "системная ошибка 27 (EFBIG)";
+}
+
+// A file-size limit (SIGXFSZ at its default action) ends the batch with
+// status 4, no torn last record, and the count of the records in the file.
+TEST_F(BatchFailures, AFileSizeLimitLeavesWholeRecords) {
+    SKIP_UNLESS_LINUX();
+    SKIP_IF_EMULATED();
+    ChildSetup setup;
+    setup.inputPath = WriteFile("records.jsonl", NumberedRecords(2000));
+    setup.outputPath = WriteFile("out.jsonl", "");
+    // In blocks of 512 bytes (dash) or 1024 (bash): either way far below the
+    // 2000 results and above one write of the tool.
+    const ProcessResult result = ShellLimitedTool("-f 400", {"--batch"}, setup);
+    EXPECT_EQ(result.exitStatus, 4);
+    std::ifstream file(setup.outputPath, std::ios::binary);
+    const std::string out((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<nlohmann::json> objects = Objects(out);
+    EXPECT_GT(objects.size(), 10u);
+    EXPECT_LT(objects.size(), 2000u);
+    ExpectIdsInOrder(objects);
+    EXPECT_EQ(result.err, "tavrolen-calc: не удалось записать вывод: " + FileTooLargeText() +
+                              "; обработано строк: " + std::to_string(objects.size()) + "\n");
+}
+
+// Standard input and output in non-blocking mode, as some runtimes hand out
+// pipes: the tool waits for them instead of failing with EAGAIN. The input
+// is waited for after the first line; the output of 1000 records is far more
+// than the pipe holds before the test reads it.
+TEST_F(BatchFailures, NonBlockingStreamsAreWaitedFor) {
+    SKIP_UNLESS_LINUX();
+    ChildSetup setup;
+    setup.nonBlocking = true;
+    ChildProcess tool({kTool, "--batch"}, setup);
+    tool.Write("{\"id\":0,\"WallHeight\":\"2\"}\n");
+    ASSERT_NE(tool.ReadLine(20000), "");
+    std::string rest;
+    for (int i = 1; i < 1000; ++i)
+        rest += "{\"id\":" + std::to_string(i) + ",\"WallHeight\":\"2\"}\n";
+    ASSERT_TRUE(tool.Write(rest));
+    const ProcessResult result = tool.Finish();
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::vector<nlohmann::json> objects = Objects(result.out);
+    ASSERT_EQ(objects.size(), 999u);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ASSERT_EQ(objects[i].value("id", -1), static_cast<int>(i + 1));
+        ASSERT_TRUE(objects[i].at("error").is_null()) << i;
+    }
+}
+
+// With too little memory to start, the tool ends with its own message and
+// status 4 however early it runs out, never with the C++ runtime's English
+// "terminate called". Limits step through the whole range from too little
+// to load the program (the loader's error, status 127) to enough to run.
+TEST_F(BatchFailures, TooLittleMemoryToStartIsStatus4) {
+    SKIP_UNLESS_LINUX();
+    SKIP_IF_SANITIZED();
+    SKIP_IF_EMULATED();
+    int outOfMemory = 0, ran = 0;
+    for (std::size_t kilobytes = 2048; kilobytes <= 16384; kilobytes += 64) {
+        for (const char* mode : {"--json", "--batch"}) {
+            SCOPED_TRACE(std::to_string(kilobytes) + " KB, " + mode);
+            ChildSetup setup;
+            setup.inputPath = "/dev/null";
+            const ProcessResult result = LimitedTool(kilobytes, {mode}, setup);
+            if (result.exitStatus == 127)
+                continue;  // the loader could not map the program
+            ASSERT_NE(result.exitStatus, -1) << result.err;
+            if (result.exitStatus == 4) {
+                // The batch adds "обработка прервана; обработано строк: 0".
+                EXPECT_EQ(result.err.rfind("tavrolen-calc: недостаточно памяти", 0), 0u)
+                    << result.err;
+                EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line";
+                EXPECT_EQ(result.out, "");
+                ++outOfMemory;
+            } else {
+                EXPECT_EQ(result.exitStatus, 0) << result.err;
+                ++ran;
+            }
+        }
+    }
+    EXPECT_GT(outOfMemory, 0);
+    EXPECT_GT(ran, 0);
 }
 
 TEST_F(BatchFailures, HelpAndVersionFailOnAFullDevice) {
@@ -308,9 +437,16 @@ TEST_F(BatchFailures, AnOptionIsNoValue) {
               "tavrolen-calc: у параметра --building-length нет значения\n"
               "Справка: tavrolen-calc --help\n");
 
+    // "--name=" is the empty text: refused by the check, read as 0 without it.
     const ProcessResult empty = Tool({"--building-length=", "--json"}, {});
-    EXPECT_EQ(empty.exitStatus, 0) << empty.err;
-    EXPECT_EQ(tavrolen::test::LineWithLabel(ResultLines(nlohmann::json::parse(empty.out)),
+    EXPECT_EQ(empty.exitStatus, 1);
+    EXPECT_EQ(nlohmann::json::parse(empty.out).at("error").get<std::string>().rfind(
+                  "Длина строения: поле пустое. ", 0),
+              0u)
+        << empty.out;
+    const ProcessResult unchecked = Tool({"--building-length=", "--json", "--unchecked"}, {});
+    EXPECT_EQ(unchecked.exitStatus, 0) << unchecked.err;
+    EXPECT_EQ(tavrolen::test::LineWithLabel(ResultLines(nlohmann::json::parse(unchecked.out)),
                                             "Периметр ограждающих конструкций"),
               "Периметр ограждающих конструкций: 16 м");
 }

@@ -40,11 +40,11 @@ struct BatchOutput {
 };
 
 BatchOutput RunOn(const std::string& input, const LineLimits& limits = {},
-                  std::size_t pieceSize = 1 << 16) {
+                  std::size_t pieceSize = 1 << 16, InputCheck check = InputCheck::On) {
     MemorySource in(input, pieceSize);
     StringSink out;
     BatchOutput result;
-    result.summary = RunBatch(in, out, limits);
+    result.summary = RunBatch(in, out, check, limits);
     std::istringstream lines(out.text);
     for (std::string line; std::getline(lines, line);) {
         result.objects.push_back(json::parse(line));  // each output line is one object
@@ -210,55 +210,82 @@ TEST(Batch, RecordsReachTheRun) {
 
 // A record's missing keys take the start values, not the previous record's.
 TEST(Batch, MissingKeysTakeTheStartValues) {
-    const BatchOutput output = RunOn(
-        R"({"BuildingLength":"100","GableCount":"3","GableWidth":"5","UseTotalWallArea":true,)"
-        R"("MeshIntervalIndex":0,"BlockWidth":"300"})"
-        "\n{}\n");
+    const BatchOutput output =
+        RunOn(R"({"BuildingLength":"100","GableCount":"3","GableWidth":"5","GableHeight":"2",)"
+              R"("UseTotalWallArea":true,)"
+              R"("TotalWallArea":"150","MeshIntervalIndex":0,"BlockWidth":"300"})"
+              "\n{}\n");
     ASSERT_EQ(output.objects.size(), 2u);
-    EXPECT_NE(ResultLines(output.objects[0]), kStartReport);
+    EXPECT_EQ(LineWithLabel(ResultLines(output.objects[0]), "Общая площадь стен"),
+              "Общая площадь стен: 150 м2");
     EXPECT_EQ(ResultLines(output.objects[1]), kStartReport);
     EXPECT_TRUE(output.objects[1].at("error").is_null());
 }
 
 TEST(Batch, GoesOnAfterBadLinesAndKeepsTheOrder) {
-    const BatchOutput output = RunOn(
+    const std::string input =
         "{\"WallHeight\":\"2,5\"}\n"
         "{\"WallHeight\":2.5}\n"
         "\n"
         "{\"BlockLength\":\"0\",\"BlockHeight\":\"0\"}\n"
         "not json\n"
-        "{}");  // the last line needs no newline
-    ASSERT_EQ(output.objects.size(), 6u);
-    EXPECT_EQ(LineWithLabel(ResultLines(output.objects[0]), "Площадь стен"), "Площадь стен: 75 м2");
-    EXPECT_EQ(output.objects[1].at("error"), "ключ \"WallHeight\": ожидается строка");
-    EXPECT_EQ(output.objects[2].at("error"), "пустая строка, ожидается объект JSON");
-    EXPECT_EQ(ResultLines(output.objects[3]), kFirstBlockOnly);
-    EXPECT_EQ(output.objects[3].at("error"), "Floating point division by zero");
-    EXPECT_EQ(output.objects[4].at("error"), "не JSON: синтаксическая ошибка в позиции 2");
-    EXPECT_EQ(ResultLines(output.objects[5]), kStartReport);
-    for (std::size_t i : {1u, 2u, 4u})
-        EXPECT_TRUE(ResultLines(output.objects[i]).empty()) << i;
+        "{}";  // the last line needs no newline
+    for (const InputCheck check : {InputCheck::On, InputCheck::Off}) {
+        SCOPED_TRACE(check == InputCheck::On ? "checked" : "unchecked");
+        const BatchOutput output = RunOn(input, {}, 1 << 16, check);
+        ASSERT_EQ(output.objects.size(), 6u);
+        EXPECT_EQ(LineWithLabel(ResultLines(output.objects[0]), "Площадь стен"),
+                  "Площадь стен: 75 м2");
+        EXPECT_EQ(output.objects[1].at("error"), "ключ \"WallHeight\": ожидается строка");
+        EXPECT_EQ(output.objects[2].at("error"), "пустая строка, ожидается объект JSON");
+        EXPECT_EQ(output.objects[4].at("error"), "не JSON: синтаксическая ошибка в позиции 2");
+        EXPECT_EQ(ResultLines(output.objects[5]), kStartReport);
+        for (std::size_t i : {1u, 2u, 4u})
+            EXPECT_TRUE(ResultLines(output.objects[i]).empty()) << i;
+        EXPECT_EQ(output.summary.records, 6u);
+        EXPECT_EQ(output.summary.rejectedLines, 3u);
 
-    EXPECT_EQ(output.summary.records, 6u);
-    EXPECT_EQ(output.summary.rejectedLines, 3u);
-    EXPECT_EQ(output.summary.failedRuns, 1u);
+        // The zero block: refused at its first field in the window's order,
+        // or computed up to the division by zero.
+        const json& zeroBlock = output.objects[3];
+        if (check == InputCheck::On) {
+            EXPECT_TRUE(ResultLines(zeroBlock).empty());
+            EXPECT_EQ(zeroBlock.at("error"),
+                      "Длина блока: «0» — меньше допустимого. Введите число от 10 до 1000 мм, "
+                      "например 390.");
+            EXPECT_EQ(zeroBlock.at("field"), "BlockLength");
+            EXPECT_EQ(output.summary.refusedRecords, 1u);
+            EXPECT_EQ(output.summary.failedRuns, 0u);
+        } else {
+            EXPECT_EQ(ResultLines(zeroBlock), kFirstBlockOnly);
+            EXPECT_EQ(zeroBlock.at("error"), "Floating point division by zero");
+            EXPECT_FALSE(zeroBlock.contains("field"));
+            EXPECT_EQ(output.summary.refusedRecords, 0u);
+            EXPECT_EQ(output.summary.failedRuns, 1u);
+        }
+    }
 }
 
 TEST(Batch, ExitStatus) {
     struct Case {
         const char* name;
         std::string input;
+        InputCheck check;
         int status;
     } const cases[] = {
-        {"no input", "", kExitOk},
-        {"all runs succeed", "{}\n{}\n", kExitOk},
-        {"a run fails", "{}\n{\"BlockWidth\":\"0\"}\n", kExitFloatError},
-        {"a line is rejected", "{}\n[]\n", kExitBadBatchLine},
-        {"rejected wins over failed", "{\"BlockWidth\":\"0\"}\n[]\n", kExitBadBatchLine},
+        {"no input", "", InputCheck::On, kExitOk},
+        {"all runs succeed", "{}\n{}\n", InputCheck::On, kExitOk},
+        {"a record is refused", "{}\n{\"BlockWidth\":\"0\"}\n", InputCheck::On, kExitInputRefused},
+        {"a run fails", "{}\n{\"BlockWidth\":\"0\"}\n", InputCheck::Off, kExitFloatError},
+        {"a line is rejected", "{}\n[]\n", InputCheck::On, kExitBadBatchLine},
+        {"rejected wins over refused", "{\"BlockWidth\":\"0\"}\n[]\n", InputCheck::On,
+         kExitBadBatchLine},
+        {"rejected wins over failed", "{\"BlockWidth\":\"0\"}\n[]\n", InputCheck::Off,
+         kExitBadBatchLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExitStatus(RunOn(c.input).summary), c.status);
+        EXPECT_EQ(ExitStatus(RunOn(c.input, {}, 1 << 16, c.check).summary), c.status);
     }
 }
 
@@ -284,6 +311,7 @@ TEST(Batch, IdIsCopiedFirst) {
         const char* name;
         std::string line;
         std::string start;  // how the result line begins
+        InputCheck check = InputCheck::On;
     } const cases[] = {
         {"text", R"({"id":"дом-7","WallHeight":"2"})", R"({"id":"дом-7","lines":["Периметр)"},
         {"integer", R"({"WallHeight":"2","id":42})", R"({"id":42,"lines":["Периметр)"},
@@ -292,20 +320,24 @@ TEST(Batch, IdIsCopiedFirst) {
         {"highest int64", R"({"id":9223372036854775807})",
          R"({"id":9223372036854775807,"lines":[")"},
         {"escaped text", R"({"id":"a\"b\u0041"})", R"({"id":"a\"bA","lines":[")"},
-        {"a failed run", R"({"id":7,"BlockWidth":"0"})", R"({"id":7,"lines":["Периметр)"},
+        {"a failed run", R"({"id":7,"BlockWidth":"0"})", R"({"id":7,"lines":["Периметр)",
+         InputCheck::Off},
+        {"a refused record", R"({"id":7,"BlockWidth":"0"})",
+         R"({"id":7,"lines":[],"error":"Ширина блока: «0» — меньше допустимого. )"},
         {"a rejected line", R"({"id":"x","Foo":1})",
          R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
-        {"a repeated id keeps the first", R"({"id":1,"id":2})",
-         R"({"id":1,"lines":[],"error":"ключ \"id\" повторяется"})"},
+        // Which of two ids is meant is not clear: neither.
+        {"a repeated id", R"({"id":1,"id":2})",
+         R"({"lines":[],"error":"ключ \"id\" повторяется"})"},
         {"an error before the id", R"({"Foo":1,"id":"x"})",
-         R"({"lines":[],"error":"неизвестный ключ \"Foo\""})"},
+         R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string input = c.line + "\n";
         MemorySource in(input);
         StringSink out;
-        RunBatch(in, out);
+        RunBatch(in, out, c.check);
         EXPECT_EQ(out.text.substr(0, c.start.size()), c.start) << out.text;
     }
 }
@@ -446,7 +478,7 @@ class FailingSource final : public ByteSource {
 TEST(Batch, AReadErrorEndsTheBatchAfterTheRecordsBeforeIt) {
     FailingSource in("{}\n{\"BlockWidth\":\"0\"}\n[]\n{\"WallHe");
     StringSink out;
-    const BatchSummary summary = RunBatch(in, out);
+    const BatchSummary summary = RunBatch(in, out, InputCheck::On);
     EXPECT_EQ(std::count(out.text.begin(), out.text.end(), '\n'), 3);  // the cut line is no record
     EXPECT_EQ(summary.records, 3u);
     EXPECT_EQ(ExitStatus(summary), kExitInputError);  // over the rejected and the failed line
@@ -472,19 +504,72 @@ class EndlessSource final : public ByteSource {
 
 class FullDevice final : public ByteSink {
   public:
-    bool Write(std::string_view, std::string& error) override {
-        error = "не удалось записать вывод: нет места на устройстве";
-        return false;
+    WriteResult Write(std::string_view) override {
+        return {0, "не удалось записать вывод: нет места на устройстве"};
     }
 };
 
 TEST(Batch, AFailedWriteStopsTheBatch) {
     EndlessSource in;
     FullDevice out;
-    const BatchSummary summary = RunBatch(in, out);
+    const BatchSummary summary = RunBatch(in, out, InputCheck::On);
     EXPECT_LE(in.reads, 3);  // stops at the first failed write, not at the input's end
     EXPECT_EQ(ExitStatus(summary), kExitInternal);
     EXPECT_NE(StopMessage(summary).find("нет места на устройстве"), std::string::npos);
+}
+
+// Takes `room` bytes, then fails as a file under a size limit does: the
+// write that reaches the limit goes in part. A file can take bytes back, a
+// pipe cannot.
+class SmallOutput final : public ByteSink {
+  public:
+    SmallOutput(std::size_t room, bool canTakeBack) : room_(room), canTakeBack_(canTakeBack) {}
+    WriteResult Write(std::string_view bytes) override {
+        const std::size_t n = std::min(bytes.size(), room_ - text.size());
+        text.append(bytes.substr(0, n));
+        if (n < bytes.size())
+            return {n, "не удалось записать вывод: Файл слишком велик"};
+        return {n, {}};
+    }
+    bool TakeBack(std::size_t bytes) override {
+        if (canTakeBack_)
+            text.resize(text.size() - bytes);
+        return canTakeBack_;
+    }
+    std::string text;
+
+  private:
+    std::size_t room_;
+    bool canTakeBack_;
+};
+
+// The stop message counts the results that got out whole, so a caller can
+// resume after them; one cut off is taken back where the output allows.
+TEST(Batch, AFailedWriteCountsTheWholeResultsBeforeIt) {
+    std::string input;
+    for (int i = 0; i < 500; ++i)
+        input += "{}\n";
+    for (const bool file : {true, false}) {
+        for (const std::size_t room :
+             {std::size_t{0}, std::size_t{100}, std::size_t{70000}, std::size_t{200000}}) {
+            SCOPED_TRACE(std::string(file ? "a file" : "a pipe") + " of " + std::to_string(room));
+            MemorySource in(input);
+            SmallOutput out(room, file);
+            const BatchSummary summary = RunBatch(in, out, InputCheck::On);
+            EXPECT_EQ(ExitStatus(summary), kExitInternal);
+            const auto whole =
+                static_cast<std::size_t>(std::count(out.text.begin(), out.text.end(), '\n'));
+            EXPECT_EQ(summary.writtenRecords, whole);
+            EXPECT_EQ(StopMessage(summary),
+                      "не удалось записать вывод: Файл слишком велик; обработано строк: " +
+                          std::to_string(whole));
+            if (file) {
+                EXPECT_TRUE(out.text.empty() || out.text.back() == '\n') << "a torn result";
+            } else {
+                EXPECT_EQ(out.text.size(), room);  // the torn rest stays, uncounted
+            }
+        }
+    }
 }
 
 // Runs out of memory at its second read.
@@ -503,7 +588,7 @@ class MemoryHungrySource final : public ByteSource {
 TEST(Batch, RunningOutOfMemoryKeepsTheResultsBefore) {
     MemoryHungrySource in;
     StringSink out;
-    const BatchSummary summary = RunBatch(in, out);
+    const BatchSummary summary = RunBatch(in, out, InputCheck::On);
     EXPECT_EQ(std::count(out.text.begin(), out.text.end(), '\n'), 2);
     EXPECT_TRUE(summary.outOfMemory);
     EXPECT_EQ(ExitStatus(summary), kExitInternal);

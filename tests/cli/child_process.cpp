@@ -77,6 +77,11 @@ ChildProcess::ChildProcess(const std::vector<std::string>& toolArgv, const Child
         posix_spawn_file_actions_addopen(&actions, 1, setup.outputPath.c_str(), O_WRONLY, 0);
     }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    if (setup.nonBlocking) {
+        // On the child's ends only: the test's own ends stay blocking.
+        for (int fd : {in[0], out[1]})
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
@@ -90,7 +95,17 @@ ChildProcess::ChildProcess(const std::vector<std::string>& toolArgv, const Child
     for (const std::string& variable : setup.environment)
         environment.push_back(const_cast<char*>(variable.c_str()));
     environment.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environment.data());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int rc =
+        posix_spawn(&pid_, args[0], &actions, &attributes, args.data(), environment.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);

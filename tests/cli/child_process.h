@@ -24,8 +24,12 @@ struct ChildSetup {
     bool closedInput = false;  // standard input closed
     std::string outputPath;    // standard output to this file (/dev/full, ...)
     std::vector<std::string> environment;  // "NAME=value", added to the test's own
+    bool nonBlocking =
+        false;  // the pipes of standard input and output in non-blocking mode (Linux)
 };
 
+// The child starts with SIGPIPE and SIGXFSZ at their default action, as a
+// shell starts it, whatever the test does with them.
 class ChildProcess {
   public:
     explicit ChildProcess(const std::vector<std::string>& argv, const ChildSetup& setup = {});

@@ -1,13 +1,14 @@
 #pragma once
 
 // Every input with the option name and batch key the tool promises for it,
-// written out literally so a test notices when either drifts.
+// written out literally so a test notices when either drifts from the field
+// table (calc/input_fields.h) that the tool reads them from.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "cli/input_fields.h"
+#include "calc/input_fields.h"
 #include "tests/common/expected_reports.h"
 
 namespace tavrolen::cli::test {

@@ -78,23 +78,38 @@ TEST(JsonReport, ErrorObjectHasNoLines) {
     EXPECT_EQ(out, R"({"lines":[],"error":"неизвестный ключ \"Foo\""})");
 }
 
-// A batch appends record after record to one buffer.
+// A batch appends record after record to one buffer: a report, the lines
+// before a floating-point error (unchecked), and a refusal that comes after
+// the area block, whose lines are taken back out of the buffer.
 TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
     std::string out = "previous\n";
     FormValues values;
-    EXPECT_TRUE(AppendRunAsJson(values, out));
+    EXPECT_EQ(AppendRunAsJson(values, InputCheck::On, out), RunOutcome::kReport);
     ASSERT_EQ(out.rfind("previous\n{\"lines\":[", 0), 0u);
     const auto json = nlohmann::json::parse(out.substr(9));
     EXPECT_EQ(test::ResultLines(json), test::kStartReport);
     EXPECT_TRUE(json.at("error").is_null());
+    EXPECT_FALSE(json.contains("field"));
 
     values.text(TextField::BlockLength) = "0";
     values.text(TextField::BlockHeight) = "0";
-    const std::size_t start = out.size();
-    EXPECT_FALSE(AppendRunAsJson(values, out));
+    std::size_t start = out.size();
+    EXPECT_EQ(AppendRunAsJson(values, InputCheck::Off, out), RunOutcome::kFloatError);
     const auto failed = nlohmann::json::parse(out.substr(start));
     EXPECT_EQ(test::ResultLines(failed), test::kFirstBlockOnly);
     EXPECT_EQ(failed.at("error"), "Floating point division by zero");
+    EXPECT_FALSE(failed.contains("field"));
+
+    values = FormValues{};
+    values.count(CountField::DoorCount) = "1";
+    values.text(TextField::DoorWidth) = "10";
+    values.text(TextField::DoorHeight) = "10";
+    start = out.size();
+    EXPECT_EQ(AppendRunAsJson(values, InputCheck::On, out, "\"d\""), RunOutcome::kRefused);
+    EXPECT_EQ(
+        out.substr(start),
+        R"({"id":"d","lines":[],"error":"Двери (100 м2) занимают всю площадь стен (90 м2): )"
+        R"(класть блоки негде. Уменьшите количество или размеры дверей.","field":"DoorCount"})");
 }
 
 // The copy without escaping must give exactly what the serializer gives, for

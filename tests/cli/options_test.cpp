@@ -1,6 +1,7 @@
 // The command line: every option reaches its own field, counts keep their
 // text for the count rule, flags switch, the mesh position is a strict
-// integer, and --help / --version / usage errors end with the right status.
+// integer (its range is the input check's), and --help / --version / usage
+// errors end with the right status.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ TEST(Options, NoOptionsGiveTheStartValues) {
     ExpectSameValues(parsed.commandLine.options->values, FormValues{});
     EXPECT_FALSE(parsed.commandLine.options->json);
     EXPECT_FALSE(parsed.commandLine.options->batch);
+    EXPECT_EQ(parsed.commandLine.options->check, InputCheck::On);
 }
 
 // Each option sets its own field, raw, and leaves every other one alone.
@@ -134,6 +136,8 @@ TEST(Options, CountTextsFollowTheCountRule) {
     }
 }
 
+// Out of the list is no usage error: the input check refuses it later,
+// --unchecked runs with it.
 TEST(Options, MeshIntervalIndexTakesAnyInt32) {
     struct Case {
         const char* text;
@@ -270,7 +274,7 @@ TEST(Options, HelpSpeaksRussianWithTheWindowsCaptions) {
     }
     // Columns line up by characters: the descriptions of short option
     // names, Cyrillic type names included, start in the same column.
-    for (const char* description : {"Длина строения", "Количество окон", "Цена, р"}) {
+    for (const char* description : {"Длина строения", "Количество окон", "Цена блока, р"}) {
         const std::size_t at = help.find(description);
         ASSERT_NE(at, std::string::npos) << description;
         const std::size_t lineStart = help.rfind('\n', at) + 1;
@@ -287,9 +291,66 @@ TEST(Options, ModesAreFlags) {
     EXPECT_TRUE(parsed.commandLine.options->json);
     EXPECT_FALSE(parsed.commandLine.options->batch);
 
-    parsed = Parse({"--batch"});
+    parsed = Parse({"--batch", "--unchecked"});
     ASSERT_TRUE(parsed.commandLine.options);
     EXPECT_TRUE(parsed.commandLine.options->batch);
+    EXPECT_EQ(parsed.commandLine.options->check, InputCheck::Off);
+
+    parsed = Parse({"--unchecked", "--json", "--wall-height", "abc"});
+    ASSERT_TRUE(parsed.commandLine.options);
+    EXPECT_TRUE(parsed.commandLine.options->json);
+    EXPECT_EQ(parsed.commandLine.options->check, InputCheck::Off);
+    EXPECT_EQ(parsed.commandLine.options->values.text(TextField::WallHeight), "abc");
+}
+
+// Each field's option shows its unit and what the check accepts, from the
+// field table; a total area names the switch it needs.
+TEST(Options, HelpGivesEachFieldsUnitAndRange) {
+    const std::string help = Parse({"--help"}).out;
+    const std::string indent(36, ' ');
+    for (const std::string& text : {
+             "--building-length ТЕКСТ=7         Длина строения, м:\n" + indent +
+                 "число от 0,01 до 1000 м\n",
+             "--total-wall-area ТЕКСТ=0         Общая площадь стен, м2:\n" + indent +
+                 "число от 0,01 до 1000000 м2\n" + indent + "(действует с --use-total-wall-area)\n",
+             "--block-weight ТЕКСТ=9            Вес блока, кг:\n" + indent +
+                 "число от 0,001 до 1000 кг\n",
+             "--block-price ТЕКСТ=0             Цена блока, р:\n" + indent +
+                 "число от 0 до 10000 р, пустое поле — 0\n",
+             // Alone on its line: help2man needs two spaces before the description.
+             "--wall-thickness-blocks ТЕКСТ=0,5\n" + indent + "Толщина стен, бл.:\n" + indent +
+                 "число от 0,5 до 5 бл.\n",
+             "--window-count ТЕКСТ=0            Количество окон, шт:\n" + indent +
+                 "целое число от 0 до 9999\n",
+             "--mesh-interval-index ЧИСЛО=5     Кладочная сетка:\n" + indent +
+                 "номер в списке от 0 до 5\n" + indent + "(0 — Каждый ряд, 1 — Через 1 ряд,\n",
+             std::string("--use-door-total-area             Ввести общую площадь дверей\n"),
+         }) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+    }
+    // The fields stand in the window's Tab order: walls, block, gables,
+    // windows, doors.
+    const std::size_t walls = help.find("\nПериметр ограждающих конструкций:\n");
+    const std::size_t block = help.find("\nБлок:\n");
+    const std::size_t gables = help.find("\nФронтоны:\n");
+    EXPECT_LT(walls, block);
+    EXPECT_LT(block, gables);
+    EXPECT_LT(gables, help.find("\nОконные проемы:\n"));
+}
+
+// help2man and a terminal of 80 columns take the help as it is.
+TEST(Options, HelpLinesFitEightyColumns) {
+    const std::string help = Parse({"--help"}).out;
+    std::size_t lineStart = 0;
+    while (lineStart < help.size()) {
+        const std::size_t end = help.find('\n', lineStart);
+        const std::string line = help.substr(lineStart, end - lineStart);
+        std::size_t characters = 0;
+        for (const char c : line)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(characters, 80u) << line;
+        lineStart = end == std::string::npos ? help.size() : end + 1;
+    }
 }
 
 TEST(Options, HelpDocumentsEveryOptionAndBatchKey) {
@@ -300,8 +361,9 @@ TEST(Options, HelpDocumentsEveryOptionAndBatchKey) {
         EXPECT_NE(parsed.out.find(row.option), std::string::npos) << row.option;
         EXPECT_NE(parsed.out.find(row.key), std::string::npos) << row.key;
     }
-    for (const char* text : {"--json", "--batch", "--version", "--help", "Коды выхода", "пустая",
-                             "ТЕКСТ=0,5", "ЧИСЛО=5"}) {
+    for (const char* text :
+         {"--json", "--batch", "--unchecked", "--version", "--help", "Коды выхода", "пустая",
+          "ТЕКСТ=0,5", "ЧИСЛО=5", "\"field\"", "1 — ввод отвергнут проверкой"}) {
         EXPECT_NE(parsed.out.find(text), std::string::npos) << text;
     }
 }

@@ -35,9 +35,9 @@ struct Output {
     std::string err;
 };
 
-Output RunWith(FormValues values, bool json) {
+Output RunWith(FormValues values, bool json, InputCheck check = InputCheck::On) {
     std::ostringstream out, err;
-    const int status = RunOnce(values, json, out, err);
+    const int status = RunOnce(values, json, check, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -49,7 +49,7 @@ TEST(SingleRun, StartValuesPrintTheWholeReport) {
 }
 
 TEST(SingleRun, AFloatErrorKeepsTheLinesBeforeIt) {
-    const Output output = RunWith(ZeroBlockLengthAndHeight(), false);
+    const Output output = RunWith(ZeroBlockLengthAndHeight(), false, InputCheck::Off);
     EXPECT_EQ(output.status, kExitFloatError);
     EXPECT_EQ(output.out, JoinLines(kFirstBlockOnly));
     EXPECT_EQ(output.err, "Floating point division by zero\n");
@@ -63,13 +63,14 @@ TEST(SingleRun, ChangedValuesShowInTheReport) {
     EXPECT_NE(output.out.find("\nПлощадь стен: 75 м2\n"), std::string::npos) << output.out;
 }
 
-// Any 32-bit mesh position is taken; the extremes still run to the end.
-TEST(SingleRun, MeshIntervalIndexExtremesRun) {
+// Unchecked, any 32-bit mesh position is taken; the extremes still run to
+// the end.
+TEST(SingleRun, UncheckedMeshIntervalIndexExtremesRun) {
     for (const std::int32_t index : {-2147483647 - 1, 2147483647}) {
         SCOPED_TRACE(index);
         FormValues values;
         values.meshIntervalIndex = index;
-        const Output output = RunWith(values, false);
+        const Output output = RunWith(values, false, InputCheck::Off);
         EXPECT_EQ(output.status, kExitOk) << output.err;
         EXPECT_NE(output.out.find("\nКоличество кладочной сетки: 0 м\n"), std::string::npos);
     }
@@ -88,12 +89,36 @@ TEST(SingleRun, JsonHoldsTheLinesAndNullError) {
 }
 
 TEST(SingleRun, JsonCarriesTheErrorMessage) {
-    const Output output = RunWith(ZeroBlockLengthAndHeight(), true);
+    const Output output = RunWith(ZeroBlockLengthAndHeight(), true, InputCheck::Off);
     EXPECT_EQ(output.status, kExitFloatError);
     const auto json = nlohmann::json::parse(output.out);
     EXPECT_EQ(ResultLines(json), kFirstBlockOnly);
     EXPECT_EQ(json.at("error"), "Floating point division by zero");
     EXPECT_EQ(output.err, "");
+}
+
+// Windows that take up all of the walls are refused after the area block:
+// its lines are not printed either, as text or in JSON.
+TEST(SingleRun, ANetAreaRefusalPrintsNoLines) {
+    FormValues values;
+    values.count(CountField::WindowCount) = "2";
+    values.text(TextField::WindowWidth) = "10";
+    values.text(TextField::WindowHeight) = "10";
+    const std::string message =
+        "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. Уменьшите "
+        "количество или размеры окон.";
+
+    const Output text = RunWith(values, false);
+    EXPECT_EQ(text.status, kExitInputRefused);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, "tavrolen-calc: " + message + "\n");
+
+    const Output json = RunWith(values, true);
+    EXPECT_EQ(json.status, kExitInputRefused);
+    EXPECT_EQ(json.out, R"({"lines":[],"error":")" + message +
+                            R"(","field":"WindowCount"})"
+                            "\n");
+    EXPECT_EQ(json.err, "");
 }
 
 }  // namespace

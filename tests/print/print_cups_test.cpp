@@ -166,16 +166,16 @@ class PrintCupsTest : public QObject {
             qPrintable(QStringLiteral("ink starts at %1, %2 pt").arg(ink.left()).arg(ink.top())));
     }
 
-    void EmptyReportPrintsOneEmptyPage() {
-        QString pdf;
-        PrintOnePdf(pdf);
-        if (QTest::currentTestFailed()) {
-            return;
-        }
-        QCOMPARE(PdfPageCount(pdf), 1);
-        const QImage page = RenderPdfPage(pdf, 1, 36);
-        QVERIFY(!page.isNull());
-        QVERIFY(InkBounds(page).isEmpty());
+    // Before any calculation there is nothing to print: no blank sheet, a
+    // message instead.
+    void EmptyReportSendsNoJob() {
+        const QList<Job> before = Jobs("completed");
+        Click("ButtonPrint");
+
+        QCOMPARE(fixture_->errors(),
+                 QStringList({"Отчет пуст: сначала выполните расчет кнопкой «Расчитать»."}));
+        QVERIFY(Jobs("not-completed").isEmpty());
+        QVERIFY(NewJobs(before).isEmpty());
     }
 
     // 150 lines of about 19 pixels on A4 pages of 1123 pixels (96 per inch).

@@ -1,9 +1,10 @@
 // "Печать" against a print system of the test's own: what reaches it is one
 // job titled "Расчет" whose PDF holds the whole report over the printer's
 // printable area, on as many pages as it needs; a missing default printer and
-// a refused job show in the error box and leave the report as it was. The
-// real print system comes from a module opened on the first print; one that
-// cannot be opened shows why in the error box, and the next click tries again.
+// a refused job show in the error box and leave the report as it was; an
+// empty report box sends nothing and says so. The real print system comes
+// from a module opened on the first print; one that cannot be opened shows
+// why in the error box, and the next click tries again.
 
 #include <optional>
 
@@ -13,12 +14,14 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "../ui/form_fixture.h"
 #include "pdf_probe.h"
 #include "ui/print/print_module.h"
 #include "ui/print/print_system.h"
+#include "ui/print/report_printer.h"
 
 using tavrolen::Printer;
 using tavrolen::PrintError;
@@ -120,8 +123,24 @@ class PrintSeamTest : public QObject {
         QCOMPARE(fixture_->ReportLines(), report);
     }
 
-    void EmptyReportIsOneEmptyPage() {
+    void EmptyReportBoxSendsNoJob() {
         Click("ButtonPrint");
+        QCOMPARE(fixture_->errors(),
+                 QStringList({"Отчет пуст: сначала выполните расчет кнопкой «Расчитать»."}));
+        QVERIFY(log_->jobs.isEmpty());
+
+        // After a calculation the same click prints.
+        Click("ButtonCalc");
+        Click("ButtonPrint");
+        QCOMPARE(fixture_->errors().size(), 1);
+        QCOMPARE(log_->jobs.size(), 1);
+    }
+
+    // The printing itself still takes an empty report: one empty page.
+    void EmptyDocumentIsOneEmptyPage() {
+        FakePrintSystem system(*log_);
+        const QTextDocument empty;
+        tavrolen::PrintReport(empty, system, QStringLiteral("Расчет"));
         QCOMPARE(log_->jobs.size(), 1);
         QCOMPARE(PdfPageCount(log_->jobs.front().pdf), 1);
         const QImage page = RenderPdfPage(log_->jobs.front().pdf, 1, 36);
@@ -243,6 +262,7 @@ class PrintSeamTest : public QObject {
     void UnwritableJobFileShowsTheError() {
         QFETCH(QByteArray, tmpdir);
         const QByteArray saved = qgetenv("TMPDIR");
+        Click("ButtonCalc");
         qputenv("TMPDIR", tmpdir);
         Click("ButtonPrint");
         if (saved.isNull()) {

@@ -1,6 +1,7 @@
 // What the users of the generated records rely on: one line per record, the
 // same bytes for the same seed, and the outcomes each kind is there to give
-// when the batch reads it.
+// when the batch reads it as typed (--unchecked, as the byte-for-byte
+// comparisons of two builds do).
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,10 @@
 namespace tavrolen::records {
 namespace {
 
-cli::BatchSummary RunBatchOn(const std::string& records) {
+cli::BatchSummary RunBatchOn(const std::string& records, InputCheck check = InputCheck::Off) {
     cli::MemorySource in(records);
     cli::StringSink out;
-    return cli::RunBatch(in, out);
+    return cli::RunBatch(in, out, check);
 }
 
 TEST(BatchRecordsTest, EveryKindWritesOneLinePerRecordAndTheSameBytesForASeed) {
@@ -60,6 +61,27 @@ TEST(BatchRecordsTest, RoughLinesGiveReportsRunErrorsAndRejectedLines) {
     EXPECT_NE(records.find('\x1a'), std::string::npos);
     EXPECT_NE(records.find('\0'), std::string::npos);
     EXPECT_NE(records.find("\n\n"), std::string::npos);  // a blank line
+}
+
+// The check refuses records, it rejects no line that was a record: each
+// kind gives the same rejected lines checked and unchecked. No checked
+// record ends in a floating-point error, not even one whose closed sections
+// hold infinities; typed records that fail unchecked are refused checked.
+TEST(BatchRecordsTest, CheckedRecordsAreRefusedInsteadOfFailing) {
+    for (RecordKind kind : {RecordKind::Typed, RecordKind::EdgeValues, RecordKind::Rough}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const std::string records = GenerateBatchRecords(kind, 5000, 11);
+        const cli::BatchSummary unchecked = RunBatchOn(records);
+        const cli::BatchSummary checked = RunBatchOn(records, InputCheck::On);
+        EXPECT_EQ(checked.rejectedLines, unchecked.rejectedLines);
+        EXPECT_EQ(unchecked.refusedRecords, 0u);
+        EXPECT_GT(checked.refusedRecords, 0u);
+        EXPECT_LT(checked.refusedRecords + checked.rejectedLines, checked.records);
+        EXPECT_EQ(checked.failedRuns, 0u);
+        if (kind == RecordKind::Typed) {
+            EXPECT_GE(checked.refusedRecords, unchecked.failedRuns);
+        }
+    }
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 // interfaces: every focusable control a unique name with its caption and
 // unit, the counts their value and range, the report a name, no window-like
 // container around the buttons, the site link as a link with a press action,
-// nothing of a closed section showing, and a notice of each new report that
-// leaves the focus where it is.
+// lists that are neither editable nor read-only, nothing of a closed section
+// showing, and a notice of each new report that leaves the focus where it is
+// (none after a refused run).
 
 #include <QAccessible>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
+
+#include <stdexcept>
 
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/list_box.h"
+#include "ui/window/report_box.h"
 
 using tavrolen::test::FocusedControl;
 using tavrolen::test::FocusOn;
@@ -80,10 +86,14 @@ class AccessibilityTest : public QObject {
                                      << "Цена, р";
         QTest::newRow("wall thickness") << "ComboBox_WallThickness"
                                         << "Толщина стен, бл.";
+        QTest::newRow("joint") << "ComboBox_SolutionThickness"
+                               << "Толщина раствора в кладке, мм";
         QTest::newRow("mesh") << "ComboBox_Masonrymesh"
                               << "Кладочная сетка";
         QTest::newRow("block list") << "ComboBox_Brick"
                                     << "Размеры — Блок";
+        QTest::newRow("window list") << "ComboBox_Window"
+                                     << "Размеры — Оконные проемы";
         QTest::newRow("door list") << "ComboBox_Door"
                                    << "Размеры — Дверные проемы";
         QTest::newRow("gable count") << "CSpinEdit_FrontCount"
@@ -100,6 +110,11 @@ class AccessibilityTest : public QObject {
                                 << "Отчет";
         QTest::newRow("calculate") << "ButtonCalc"
                                    << "Расчитать";
+        // Screen readers read a caption label in place of the name.
+        QTest::newRow("block length's label") << "Label9"
+                                              << "Длина, мм";
+        QTest::newRow("window count's label") << "Label31"
+                                              << "Количество окон, шт";
     }
     void NamesCarryCaptionSectionAndUnit() {
         QFETCH(QString, control);
@@ -116,6 +131,55 @@ class AccessibilityTest : public QObject {
                  QStringLiteral("390*190*188 (стеновой пустотелый М50)"));
         QVERIFY(list->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Orca calls a list "editable" when the list or a child of it is an
+    // editable text; a read-only one it calls "read only". A list is neither:
+    // closed it has no child, open its one child is the entries' view.
+    void ListsAreNeitherEditableNorReadOnly() {
+        const auto lists = fixture_->form().findChildren<tavrolen::ListBox*>();
+        QVERIFY(lists.size() >= 6);
+        for (tavrolen::ListBox* list : lists) {
+            const QByteArray which = list->objectName().toLatin1();
+            QAccessibleInterface* iface = Interface(list);
+            QVERIFY2(!iface->state().editable && !iface->state().readOnly, which);
+            QVERIFY2(iface->textInterface() != nullptr, which);
+            QCOMPARE(iface->childCount(), 0);
+            list->showPopup();
+            QCOMPARE(iface->childCount(), 1);
+            QAccessibleInterface* view = iface->child(0);
+            QVERIFY2(view->role() == QAccessible::List, which);
+            QVERIFY2(!view->state().editable, which);
+            list->hidePopup();
+            QCOMPARE(iface->childCount(), 0);
+        }
+    }
+
+    // Screen readers split a line at the runs of text attributes: each
+    // field's text is one run, whatever offset is asked for.
+    void TextIsOneRunOfAttributes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("block length, 390") << "Edit_BrickLong"
+                                           << "390";
+        QTest::newRow("block weight, one digit") << "Edit_BrickWeight"
+                                                 << "9";
+        QTest::newRow("block list") << "ComboBox_Brick"
+                                    << "390*190*188 (стеновой пустотелый М50)";
+    }
+    void TextIsOneRunOfAttributes() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QAccessibleTextInterface* iface =
+            Interface(fixture_->Get(control.toLatin1().constData()))->textInterface();
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->text(0, iface->characterCount()), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            iface->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(text.size())));
+        }
     }
 
     void CountsReportValueAndRange() {
@@ -184,13 +248,67 @@ class AccessibilityTest : public QObject {
         }
         QVERIFY2(notice != nullptr, "no notification is showing");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
-        QCOMPARE(iface->text(QAccessible::Name),
-                 QStringLiteral("Отчет обновлен, строк: %1").arg(fixture_->ReportLines().size()));
+        // 27 lines, the last one empty: it is not counted.
+        QCOMPARE(fixture_->ReportLines().size(), 27);
+        QCOMPARE(fixture_->ReportLines().last(), QString());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Отчет обновлен, строк: 26"));
         QVERIFY(!iface->state().focusable);
         QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
     }
 
+    // A run leaves the caret on the report's first line, where reading
+    // starts. (That the lines go in with one insertion, which a screen
+    // reader does not drop as a flood, scripts/test-screen-reader hears.)
+    void ReportCaretOnTheFirstLine() {
+        auto* report = fixture_->Get<QTextEdit>("RichEdit");
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QCOMPARE(fixture_->ReportLines().size(), 27);
+        QCOMPARE(report->textCursor().position(), 0);
+    }
+
+    // A run that ends with an error keeps the lines appended before it.
+    void FailedRunKeepsTheLinesBeforeTheError() {
+        QTextEdit box;
+        tavrolen::ReportBox report(box);
+        try {
+            const tavrolen::ReportBox::ShowAtEnd show(report);
+            report.Clear();
+            report.Append("Площадь стен: 90 м2");
+            report.Append("");
+            throw std::runtime_error("Floating point division by zero");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(tavrolen::test::ReportLines(box), QStringList({"Площадь стен: 90 м2", ""}));
+        QCOMPARE(report.TextLineCount(), 1);
+    }
+
+    // A refused run empties the report: no notice claims a new one, nor is
+    // the last run's notice left standing.
+    void RefusedRunIsNotAnnounced() {
+        QWidget* height = fixture_->Get("Edit_h");
+        QVERIFY(FocusOn(height));
+        QTest::keyClick(height, Qt::Key_Return);
+        QVERIFY(ShowingNotice() != nullptr);
+        tavrolen::test::TypeOver(height, QStringLiteral("abc"));
+        QTest::keyClick(height, Qt::Key_Return);
+        QCOMPARE(fixture_->errors().size(), 1);
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QCOMPARE(ShowingNotice(), nullptr);
+    }
+
   private:
+    QObject* ShowingNotice() {
+        QList<QAccessibleInterface*> all;
+        Collect(Interface(&fixture_->form()), all);
+        for (QAccessibleInterface* iface : all) {
+            if (iface->role() == QAccessible::Notification) {
+                return iface->object();
+            }
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<FormFixture> fixture_;
 };
 

@@ -1,6 +1,7 @@
 // "Расчитать": the report box shows the core's report for the controls'
-// values, each count is read at its step, and a failing run shows its error
-// and keeps the lines written before it.
+// values, each count is read at its step, and a refused field empties the
+// report box, shows the core's message and gets the focus with its text
+// selected.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,16 +16,23 @@
 #include "calc/form_values.h"
 #include "core_report.h"
 #include "form_fixture.h"
+#include "refused_inputs.h"
+#include "tests/common/report_lines.h"
 #include "ui/widgets/count_spin_edit.h"
 
 using tavrolen::CountField;
 using tavrolen::FormValues;
 using tavrolen::TextField;
 using tavrolen::test::CoreReport;
+using tavrolen::test::FocusedControl;
 using tavrolen::test::FormFixture;
+using tavrolen::test::LineEditOf;
 using tavrolen::test::PickEntry;
+using tavrolen::test::RunCheckedCore;
 using tavrolen::test::RunCore;
 using tavrolen::test::TypeOver;
+
+Q_DECLARE_METATYPE(const tavrolen::test::RefusedInput*)
 
 namespace {
 
@@ -53,6 +61,12 @@ class CalculationTest : public QObject {
         QCOMPARE(fixture_->ReportLines().mid(0, 5),
                  QStringList({"Периметр ограждающих конструкций: 30 м", "Площадь стен: 90 м2", "",
                               "Общая площадь стен: 90 м2", ""}));
+        std::vector<std::string> lines;
+        for (const QString& line : fixture_->ReportLines()) {
+            lines.push_back(line.toStdString());
+        }
+        QCOMPARE(tavrolen::test::LineWithLabel(lines, "Оптимальная высота стен"),
+                 std::string("Оптимальная высота стен: 2970 мм"));
         QVERIFY(fixture_->errors().isEmpty());
     }
 
@@ -131,38 +145,83 @@ class CalculationTest : public QObject {
         }
     }
 
-    // Block length and height 0 divide by zero after the first block.
-    void FailingRunKeepsTheFirstBlock() {
-        TypeOver(fixture_->Get("Edit_BrickLong"), QStringLiteral("0"));
-        TypeOver(fixture_->Get("Edit_BrickHeight"), QStringLiteral("0"));
+    // Each refused input, after a full report: the report box is emptied, the
+    // error box shows the checked core's message, the field keeps its text,
+    // has the focus and its whole text selected, "Печать" prints nothing
+    // and says why; the corrected field calculates normally.
+    void RefusedInput_data() {
+        QTest::addColumn<const tavrolen::test::RefusedInput*>("input");
+        for (const tavrolen::test::RefusedInput& input : tavrolen::test::kRefusedInputs) {
+            QTest::newRow(input.row) << &input;
+        }
+    }
+    void RefusedInput() {
+        QFETCH(const tavrolen::test::RefusedInput*, input);
         ClickCalc();
-        QCOMPARE(fixture_->errors(), QStringList({"Floating point division by zero."}));
+        QVERIFY(!fixture_->ReportLines().isEmpty());
+        tavrolen::test::TypeAndPressEnter(*fixture_, *input);
 
-        FormValues values;
-        values.text(TextField::BlockLength) = "0";
-        values.text(TextField::BlockHeight) = "0";
-        const CoreReport core = RunCore(values);
-        QCOMPARE(core.error.value_or(QString()), QStringLiteral("Floating point division by zero"));
-        QCOMPARE(fixture_->ReportLines(), core.lines);
-        QCOMPARE(core.lines.last(), QString());
-        QCOMPARE(core.lines.at(core.lines.size() - 2), QStringLiteral("Общая площадь стен: 90 м2"));
+        const CoreReport core = RunCheckedCore(tavrolen::test::ValuesWith(*input));
+        QVERIFY(core.refused == input->field);
+        QCOMPARE(fixture_->errors(), QStringList({*core.error}));
+        QVERIFY2(core.error->startsWith(QString::fromUtf8(input->messageStart)),
+                 qPrintable(*core.error));
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QCOMPARE(FocusedControl(), QLatin1String(input->control));
+        QLineEdit* edit = LineEditOf(fixture_->Get(input->control));
+        QCOMPARE(edit->text(), QString::fromUtf8(input->typed));
+        QCOMPARE(edit->selectedText(), edit->text());
 
-        // The window goes on: a corrected block calculates normally.
-        TypeOver(fixture_->Get("Edit_BrickLong"), QStringLiteral("390"));
-        TypeOver(fixture_->Get("Edit_BrickHeight"), QStringLiteral("188"));
+        QTest::mouseClick(fixture_->Get<QPushButton>("ButtonPrint"), Qt::LeftButton);
+        QVERIFY(fixture_->printJobs().isEmpty());
+        QCOMPARE(fixture_->errors().size(), 2);
+        QCOMPARE(fixture_->errors().last(),
+                 QStringLiteral("Отчет пуст: сначала выполните расчет кнопкой «Расчитать»."));
+
+        const std::string_view start = tavrolen::FieldRow(input->field).startText;
+        TypeOver(fixture_->Get(input->control),
+                 QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size())));
         ClickCalc();
-        QCOMPARE(fixture_->errors().size(), 1);
+        QCOMPARE(fixture_->errors().size(), 2);
         QCOMPARE(fixture_->ReportLines(), RunCore(FormValues{}).lines);
     }
 
-    void ErrorBeforeTheReportIsEmptiedKeepsThePreviousOne() {
+    // The click moves the focus to the button; the refusal puts it back in
+    // the field.
+    void RefusalAfterAClickFocusesTheField() {
+        TypeOver(fixture_->Get("Edit_h"), QStringLiteral("2,,8"));
         ClickCalc();
-        const QStringList previous = fixture_->ReportLines();
-        TypeOver(fixture_->Get("Edit_b"), QStringLiteral("1e308"));
-        TypeOver(fixture_->Get("Edit_a"), QStringLiteral("1e308"));
+        QCOMPARE(fixture_->errors().size(), 1);
+        QVERIFY2(fixture_->errors().front().startsWith(
+                     QStringLiteral("Высота конструкции по углам: «2,,8» — не число.")),
+                 qPrintable(fixture_->errors().front()));
+        QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+        QCOMPARE(fixture_->Get<QLineEdit>("Edit_h")->selectedText(), QStringLiteral("2,,8"));
+    }
+
+    // The core writes the area lines before it finds that nothing is left
+    // of the walls; the window shows none of them.
+    void WindowsLargerThanTheWallsAreRefused() {
         ClickCalc();
-        QCOMPARE(fixture_->errors(), QStringList({"Floating point overflow."}));
-        QCOMPARE(fixture_->ReportLines(), previous);
+        TypeOver(fixture_->Get("CSpinEdit_WindowCount"), QStringLiteral("1"));
+        TypeOver(fixture_->Get("Edit_WindowHeight"), QStringLiteral("10"));
+        TypeOver(fixture_->Get("Edit_WindowWidth"), QStringLiteral("10"));
+        ClickCalc();
+
+        FormValues values;
+        values.count(CountField::WindowCount) = "1";
+        values.text(TextField::WindowHeight) = "10";
+        values.text(TextField::WindowWidth) = "10";
+        const CoreReport core = RunCheckedCore(values);
+        QVERIFY(core.refused == tavrolen::FieldRef(CountField::WindowCount));
+        QCOMPARE(fixture_->errors(), QStringList({*core.error}));
+        QVERIFY2(core.error->startsWith(
+                     QStringLiteral("Окна (100 м2) занимают всю площадь стен (90 м2)")),
+                 qPrintable(*core.error));
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QCOMPARE(FocusedControl(), QStringLiteral("CSpinEdit_WindowCount"));
+        QCOMPARE(LineEditOf(fixture_->Get("CSpinEdit_WindowCount"))->selectedText(),
+                 QStringLiteral("1"));
     }
 
     void CountThatIsNoNumberReadsAsZero() {
@@ -182,9 +241,10 @@ class CalculationTest : public QObject {
         QCOMPARE(fixture_->ReportLines(), RunCore(FormValues{}).lines);
     }
 
-    // A count typed outside the range is used as typed when Enter runs the
-    // calculation with the focus still in the count.
-    void CountOutsideTheRangeWithEnter() {
+    // A count typed below the range is refused when Enter runs the
+    // calculation with the focus still in the count; it keeps the text until
+    // the user leaves the field, which applies the range.
+    void CountOutsideTheRangeWithEnterIsRefused() {
         auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_FrontCount");
         TypeOver(count, QStringLiteral("2"));
         TypeOver(fixture_->Get("Edit_FrontWidth"), QStringLiteral("8"));
@@ -194,26 +254,25 @@ class CalculationTest : public QObject {
         QTest::keyClick(count, Qt::Key_Minus);
         QCOMPARE(count->text(), QStringLiteral("-2"));
         QTest::keyClick(count, Qt::Key_Return);
-        // No gable lines, yet -2 gables of 10 m2 count: 90 - 20.
-        QCOMPARE(fixture_->ReportLines().mid(0, 5),
-                 QStringList({"Периметр ограждающих конструкций: 30 м", "Площадь стен: 90 м2", "",
-                              "Общая площадь стен: 70 м2", ""}));
+        QCOMPARE(fixture_->errors().size(), 1);
+        QVERIFY2(fixture_->errors().front().startsWith(
+                     QStringLiteral("Количество фронтонов: «-2» — меньше допустимого.")),
+                 qPrintable(fixture_->errors().front()));
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QCOMPARE(count->text(), QStringLiteral("-2"));
 
-        auto* windows = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_WindowCount");
-        TypeOver(windows, QStringLiteral("20000"));
-        QTest::keyClick(windows, Qt::Key_Return);
-        QVERIFY(fixture_->ReportLines().contains(QStringLiteral("Окна: 20000 шт")));
-        // Leaving the field applies the range.
         QVERIFY(tavrolen::test::FocusOn(fixture_->Get("Edit_b")));
-        QCOMPARE(windows->text(), QStringLiteral("9999"));
+        QCOMPARE(count->text(), QStringLiteral("0"));
     }
 
     // The real message box, answered from a timer. The timer only notes what
     // the box shows and answers it; the checks come after the box is gone.
+    // The box takes the focus from the count, which must not limit the
+    // refused text to the range behind the user's back.
     void ErrorShowsInTheMessageBox() {
         fixture_->form().SetErrorDisplay(tavrolen::ShowErrorBox);
-        TypeOver(fixture_->Get("Edit_BrickLong"), QStringLiteral("0"));
-        TypeOver(fixture_->Get("Edit_BrickHeight"), QStringLiteral("0"));
+        auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_DoorCount");
+        TypeOver(count, QStringLiteral("123456"));
         SeenBox seen;
         const QObject timerOwner;  // a timer still waiting dies with the test
         QTimer::singleShot(0, &timerOwner, [&] {
@@ -239,15 +298,42 @@ class CalculationTest : public QObject {
                 seen.okClicked = true;
             }
         });
-        ClickCalc();
+        QTest::keyClick(count, Qt::Key_Return);
         QVERIFY2(seen.seen, "no message box was open");
         QCOMPARE(seen.title, QStringLiteral("Tavrolen"));
-        QCOMPARE(seen.text, QStringLiteral("Floating point division by zero."));
+        QVERIFY2(seen.text.startsWith(
+                     QStringLiteral("Количество дверей: «123456» — больше допустимого.")),
+                 qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);
         QVERIFY2(seen.okClicked, "the box has no OK button");
         QVERIFY(fixture_->form().isVisible());
-        QVERIFY(!fixture_->ReportLines().isEmpty());
+        QCOMPARE(count->text(), QStringLiteral("123456"));
+        // The offscreen platform does not hand the activation back when the
+        // box closes: the count is the window's focus, to get it then.
+        QCOMPARE(fixture_->form().focusWidget(), count);
+        QCOMPARE(LineEditOf(count)->selectedText(), QStringLiteral("123456"));
+    }
+
+    // A refusal of another field moves the focus out of the count while the
+    // real error box holds the activation: the count applies its range as it
+    // does when the user moves on, so it cannot stay out of range where a
+    // total-area box may later lock it.
+    void CountLeftByARefusalAppliesItsRange() {
+        fixture_->form().SetErrorDisplay([](QWidget* parent, const QString& text) {
+            QTimer::singleShot(0, [] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                }
+            });
+            tavrolen::ShowErrorBox(parent, text);
+        });
+        TypeOver(fixture_->Get("Edit_b"), QStringLiteral("abc"));
+        auto* count = fixture_->Get<tavrolen::CountSpinEdit>("CSpinEdit_DoorCount");
+        TypeOver(count, QStringLiteral("123456"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(fixture_->form().focusWidget(), fixture_->Get("Edit_b"));
+        QCOMPARE(count->text(), QStringLiteral("9999"));
     }
 
     void ErrorBoxText_data() {

@@ -154,6 +154,21 @@ class CountFieldTest : public QObject {
         QCOMPARE(w.count->text(), afterFocusLeaves);
     }
 
+    // A message box or another program taking the activation is no move to
+    // another control: the user comes back to the text as typed.
+    void RangeWaitsWhileTheWindowIsInactive() {
+        CountWindow w;
+        w.count->setText(QStringLiteral("123456"));
+        QWidget box;
+        tavrolen::test::ShowAndActivate(box);
+        QVERIFY(!w.window.isActiveWindow());
+        QCOMPARE(w.count->text(), QStringLiteral("123456"));
+        tavrolen::test::ShowAndActivate(w.window);
+        QCOMPARE(QApplication::focusWidget(), w.count);
+        QVERIFY(tavrolen::test::FocusOn(w.other));
+        QCOMPARE(w.count->text(), QStringLiteral("9999"));
+    }
+
     void DisabledFieldDoesNotStep() {
         CountWindow w;
         w.count->setEnabled(false);

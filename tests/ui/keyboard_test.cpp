@@ -69,7 +69,11 @@ class KeyboardTest : public QObject {
         QVERIFY(FocusOn(print));
         QTest::keyClick(print, Qt::Key_Return);
         QCOMPARE(printed.count(), 1);
-        QCOMPARE(fixture_->printJobs(), QStringList{QStringLiteral("Расчет")});
+        // Nothing calculated yet: nothing to print.
+        QVERIFY(fixture_->printJobs().isEmpty());
+        QCOMPARE(fixture_->errors(),
+                 QStringList{
+                     QStringLiteral("Отчет пуст: сначала выполните расчет кнопкой «Расчитать».")});
         QVERIFY(fixture_->ReportLines().isEmpty());
 
         auto* calc = fixture_->Get<QPushButton>("ButtonCalc");
@@ -78,6 +82,11 @@ class KeyboardTest : public QObject {
         QTest::keyClick(calc, Qt::Key_Return);
         QCOMPARE(calculated.count(), 1);
         QCOMPARE(fixture_->ReportLines(), StartReport());
+
+        QVERIFY(FocusOn(print));
+        QTest::keyClick(print, Qt::Key_Return);
+        QCOMPARE(printed.count(), 2);
+        QCOMPARE(fixture_->printJobs(), QStringList{QStringLiteral("Расчет")});
     }
 
     void ReportBoxKeepsEnter() {

@@ -254,11 +254,12 @@ class StartStateTest : public QObject {
             for (const auto& relation : field->relations(QAccessible::Label)) {
                 labels << relation.first->text(QAccessible::Name);
             }
-            // The group box labels its fields too.
-            QVERIFY2(labels.contains(QString::fromUtf8(caption)), control);
+            // The group box labels its fields too. A caption label reads
+            // with the field's unit, as its name does.
+            const QString name = field->text(QAccessible::Name);
+            QVERIFY2(labels.contains(QString::fromUtf8(caption)) || labels.contains(name), control);
             // The name starts with the caption; the unit follows it.
-            QVERIFY2(field->text(QAccessible::Name).startsWith(QString::fromUtf8(caption)),
-                     control);
+            QVERIFY2(name.startsWith(QString::fromUtf8(caption)), control);
         }
         // Every input field has a caption or a name of its own.
         for (QWidget* control : fixture_->form().findChildren<QWidget*>()) {

@@ -36,6 +36,34 @@ constexpr std::pair<TextField, const char*> kTextControls[] = {
     {TextField::BlockPrice, "Edit_BrickPrice"},
 };
 
+constexpr std::pair<CountField, const char*> kCountControls[] = {
+    {CountField::GableCount, "CSpinEdit_FrontCount"},
+    {CountField::WindowCount, "CSpinEdit_WindowCount"},
+    {CountField::DoorCount, "CSpinEdit_DoorCount"},
+};
+
+// The object name of the control that holds `field`.
+const char* ControlName(const FieldRef& field) {
+    if (const auto* text = std::get_if<TextField>(&field)) {
+        for (const auto& [f, name] : kTextControls) {
+            if (f == *text) {
+                return name;
+            }
+        }
+    }
+    if (const auto* count = std::get_if<CountField>(&field)) {
+        for (const auto& [f, name] : kCountControls) {
+            if (f == *count) {
+                return name;
+            }
+        }
+    }
+    if (std::holds_alternative<MeshIndexField>(field)) {
+        return "ComboBox_Masonrymesh";
+    }
+    return "(a control the test does not know)";
+}
+
 }  // namespace
 
 FormValues ReadFormValues(QWidget& form, const WindowControls& controls) {
@@ -64,10 +92,13 @@ FormValues ReadFormValues(QWidget& form, const WindowControls& controls) {
 }
 
 ExpectedRun RunCore(FormValues values, const QStringList& before) {
-    test::CoreReport core = test::RunCore(std::move(values), before);
-    ExpectedRun expected{std::move(core.lines), std::nullopt};
+    test::CoreReport core = test::RunCheckedCore(std::move(values), before);
+    ExpectedRun expected{std::move(core.lines), std::nullopt, {}};
     if (core.error) {
         expected.error = ErrorBoxText(*core.error);
+    }
+    if (core.refused) {
+        expected.refusedControl = QLatin1String(ControlName(*core.refused));
     }
     return expected;
 }

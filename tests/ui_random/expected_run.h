@@ -1,7 +1,7 @@
 #pragma once
 
-// What the calculation core gives for the window's controls as they are: the
-// oracle the random test holds every run of the window to.
+// What the checked calculation core gives for the window's controls as they
+// are: the oracle the random test holds every run of the window to.
 
 #include <optional>
 
@@ -20,11 +20,12 @@ struct WindowControls;
 FormValues ReadFormValues(QWidget& form, const WindowControls& controls);
 
 struct ExpectedRun {
-    QStringList lines;
+    QStringList lines;             // none after a refusal: the window empties its box
     std::optional<QString> error;  // as the error box shows it
+    QString refusedControl;        // the object name of the refused field's control
 };
 
-// A run of the core on `values`, starting from the report `before`.
+// A checked run of the core on `values`, starting from the report `before`.
 ExpectedRun RunCore(FormValues values, const QStringList& before);
 
 }  // namespace tavrolen::random_test

@@ -1,6 +1,7 @@
 #include "random_texts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace tavrolen::random_test {
 namespace {
@@ -73,6 +74,21 @@ QString RandomFieldText(Random& random) {
                    (random.Percent(50) ? QStringLiteral("e-") + QString::number(random.Below(400))
                                        : QString());
     }
+}
+
+QString InRangeText(Random& random, const ValueRange& range) {
+    // Mostly the lower part of the range, where buildings are.
+    const double span =
+        random.Percent(80) ? std::min(range.max - range.min, 50.0) : range.max - range.min;
+    const double value = range.min + span * random.Below(1001) / 1000.0;
+    QString text = QString::number(value, 'f', random.Below(4));
+    if (text.toDouble() < range.min || text.toDouble() > range.max) {
+        text = QString::number(range.min, 'f', 3);
+    }
+    if (random.Percent(50)) {
+        text.replace(u'.', u',');
+    }
+    return text;
 }
 
 QString RandomCountText(Random& random) {

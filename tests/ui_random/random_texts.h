@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "calc/input_fields.h"
+
 namespace tavrolen::random_test {
 
 // A seeded source. Plain modulo instead of the standard distributions, so a
@@ -25,6 +27,10 @@ class Random {
 
 // A text for an edit field, short enough to type key by key.
 QString RandomFieldText(Random& random);
+
+// A number within `range` as a user types it (a comma or a point, up to
+// three decimals), so that runs get past the input check to a report.
+QString InRangeText(Random& random, const ValueRange& range);
 // A text for a count field: mostly small whole numbers.
 QString RandomCountText(Random& random);
 // A long text to paste, up to beyond an edit field's length limit.

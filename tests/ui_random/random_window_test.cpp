@@ -4,9 +4,12 @@
 // the lists, Enter, Tab and the calculate button. After every event the
 // section rules must hold and no modal box may be open; after every
 // calculation the window must respond, its error box must have been shown and
-// answered, and the report must be a full one or, after an error, a partial
-// one (or the previous one), line for line what the core computes from the
-// controls as they were when the run started.
+// answered, and the report must be a full one; after a refusal, empty, with
+// the focus in the refused field and its text selected; after a
+// floating-point error, a partial one (or the previous one). Report and
+// message are line for line what the checked core computes from the controls
+// as they were when the run started: the window refuses exactly when the
+// core does, with the same message.
 //
 // The seed comes from --seed=N or TAVROLEN_RANDOM_SEED, the number of events
 // from --events=N or TAVROLEN_RANDOM_EVENTS (20000); a failure prints both
@@ -135,6 +138,17 @@ class RandomSession {
 
     QString RandomEvent() {
         const int kind = random_.Below(100);
+        if (kind < 15) {
+            // Often the field the last refusal left the focus in, as a user
+            // corrects what the message named.
+            auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QLineEdit* edit =
+                focused != nullptr && controls_.edits.contains(focused) && random_.Percent(70)
+                    ? focused
+                    : PickControl(controls_.edits);
+            const ValueRange range = controls_.editRanges.at(controls_.edits.indexOf(edit));
+            return TypeIntoField(edit, InRangeText(random_, range));
+        }
         if (kind < 30) {
             return TypeIntoField(PickControl(controls_.edits), RandomFieldText(random_));
         }
@@ -339,8 +353,10 @@ class RandomSession {
             return QStringLiteral("the error box showed ") + Quoted(errorsShown_.last());
         }
         const QStringList lines = test::ReportLines(*controls_.report);
-        if (QString broken = ReportRuleViolation(lines, reportBeforeRun_, shown == 1);
-            !broken.isEmpty()) {
+        const RunEnd end = shown == 0                           ? RunEnd::Full
+                           : IsRefusalText(errorsShown_.last()) ? RunEnd::Refused
+                                                                : RunEnd::Failed;
+        if (QString broken = ReportRuleViolation(lines, reportBeforeRun_, end); !broken.isEmpty()) {
             return broken;
         }
         const std::optional<QString> error =
@@ -362,11 +378,36 @@ class RandomSession {
                 }
             }
         }
+        if (QString broken = RefusedFieldViolation(); !broken.isEmpty()) {
+            return broken;
+        }
         // Responsive: the event loop runs and the window has the focus back.
         bool responded = false;
         QTimer::singleShot(0, form_.get(), [&responded] { responded = true; });
         if (!QTest::qWaitFor([&responded] { return responded; }, 5000)) {
             return QStringLiteral("the window does not respond after the run");
+        }
+        return {};
+    }
+
+    // After a refusal the refused field has the focus and its whole text
+    // selected, the text the message quoted.
+    QString RefusedFieldViolation() const {
+        if (expected_.refusedControl.isEmpty()) {
+            return {};
+        }
+        if (FocusName() != expected_.refusedControl) {
+            return QStringLiteral("after the refusal the focus is on %1, not on %2")
+                .arg(FocusName(), expected_.refusedControl);
+        }
+        QWidget* control = form_->findChild<QWidget*>(expected_.refusedControl);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (edit == nullptr && qobject_cast<CountSpinEdit*>(control) != nullptr) {
+            edit = control->findChild<QLineEdit*>();
+        }
+        if (edit != nullptr && edit->selectedText() != edit->text()) {
+            return QStringLiteral("after the refusal %1 shows %2 with %3 selected")
+                .arg(expected_.refusedControl, Quoted(edit->text()), Quoted(edit->selectedText()));
         }
         return {};
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "calc/input_fields.h"
 #include "calc/numbers.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/window/section_modes.h"
@@ -80,13 +81,31 @@ QStringList SectionRuleViolations(const WindowControls& controls) {
     return violations;
 }
 
+bool IsRefusalText(const QString& text) {
+    if (text.contains(QStringLiteral(" занимают всю площадь стен ("))) {
+        return true;
+    }
+    for (const InputField& row : InputFields()) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        if (text.startsWith(name + QStringLiteral(": "))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsRunErrorText(const QString& text) {
-    return text == QLatin1String("Invalid floating point operation.") ||
+    return IsRefusalText(text) || text == QLatin1String("Invalid floating point operation.") ||
            text == QLatin1String("Floating point division by zero.") ||
            text == QLatin1String("Floating point overflow.");
 }
 
-QString ReportRuleViolation(const QStringList& lines, const QStringList& before, bool errorShown) {
+QString ReportRuleViolation(const QStringList& lines, const QStringList& before, RunEnd end) {
+    if (end == RunEnd::Refused) {
+        return lines.isEmpty() ? QString()
+                               : QStringLiteral("a refused run left lines in the report box");
+    }
+    const bool errorShown = end == RunEnd::Failed;
     static const QRegularExpression loadLine(
         QStringLiteral("^Нагрузка на фундамент от стен: -?[0-9.E-]+ кг/см2$"));
     const bool full = lines.size() >= 2 && lines.last().isEmpty() &&

@@ -22,13 +22,21 @@ namespace tavrolen::random_test {
 // Returns one line per broken rule.
 QStringList SectionRuleViolations(const WindowControls& controls);
 
-// The three messages of a failed run as the error box shows them.
+// A refusal of the input check as the error box shows it: a field's name
+// and what is wrong with it, or the openings that leave no wall.
+bool IsRefusalText(const QString& text);
+
+// A refusal, or one of the three messages of a failed run as the error box
+// shows them.
 bool IsRunErrorText(const QString& text);
 
+enum class RunEnd { Full, Refused, Failed };
+
 // What a run may leave: a full report (ending with the foundation load line
-// and an empty line) when no error was shown; after an error, the previous
-// report untouched or a partial one, never a full one.
+// and an empty line) when no error was shown; after a refusal, an empty
+// report box; after a failure, the previous report untouched or a partial
+// one, never a full one.
 // Returns the broken rule, or an empty text.
-QString ReportRuleViolation(const QStringList& lines, const QStringList& before, bool errorShown);
+QString ReportRuleViolation(const QStringList& lines, const QStringList& before, RunEnd end);
 
 }  // namespace tavrolen::random_test

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <utility>
 
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/window/section_modes.h"
@@ -56,12 +57,29 @@ WindowControls::WindowControls(QWidget& form)
           Find<QLineEdit>(form, "Edit_DoorWidth")},
          kOpeningOpenHeight},
     };
-    for (const char* name :
-         {"Edit_b", "Edit_a", "Edit_h", "Edit_S", "Edit_BrickLong", "Edit_BrickWidth",
-          "Edit_BrickHeight", "Edit_BrickWeight", "Edit_BrickPrice", "Edit_FrontWidth",
-          "Edit_FrontLong", "Edit_FrontS", "Edit_WindowHeight", "Edit_WindowWidth", "Edit_WindowS",
-          "Edit_DoorHeight", "Edit_DoorWidth", "Edit_DoorS"}) {
+    const std::pair<const char*, TextField> kEdits[] = {
+        {"Edit_b", TextField::BuildingLength},
+        {"Edit_a", TextField::BuildingWidth},
+        {"Edit_h", TextField::WallHeight},
+        {"Edit_S", TextField::TotalWallArea},
+        {"Edit_BrickLong", TextField::BlockLength},
+        {"Edit_BrickWidth", TextField::BlockWidth},
+        {"Edit_BrickHeight", TextField::BlockHeight},
+        {"Edit_BrickWeight", TextField::BlockWeight},
+        {"Edit_BrickPrice", TextField::BlockPrice},
+        {"Edit_FrontWidth", TextField::GableWidth},
+        {"Edit_FrontLong", TextField::GableHeight},
+        {"Edit_FrontS", TextField::GableTotalArea},
+        {"Edit_WindowHeight", TextField::WindowHeight},
+        {"Edit_WindowWidth", TextField::WindowWidth},
+        {"Edit_WindowS", TextField::WindowTotalArea},
+        {"Edit_DoorHeight", TextField::DoorHeight},
+        {"Edit_DoorWidth", TextField::DoorWidth},
+        {"Edit_DoorS", TextField::DoorTotalArea},
+    };
+    for (const auto& [name, field] : kEdits) {
         edits << Find<QLineEdit>(form, name);
+        editRanges << FieldRow(field).range;
     }
     for (const OpeningSection& s : openings) {
         counts << s.count;

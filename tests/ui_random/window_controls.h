@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include "calc/input_fields.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -44,6 +46,7 @@ struct WindowControls {
     WallSection walls;
     QList<OpeningSection> openings;
     QList<QLineEdit*> edits;
+    QList<ValueRange> editRanges;  // the range the input check accepts, for each of edits
     QList<CountSpinEdit*> counts;
     QList<QCheckBox*> checkBoxes;
     QList<QComboBox*> lists;

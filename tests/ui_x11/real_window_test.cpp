@@ -1,24 +1,36 @@
 // The real window on an X screen with a window manager (run by run-on-xvfb):
 // it opens wholly on the screen, frame, buttons and link included; a real
 // mouse wheel turned over the lists and counts that do not have the focus
-// changes no input; and a calculation's notice reaches Qt's screen-reader
-// bridge.
+// changes no input; a calculation's notice reaches Qt's screen-reader bridge
+// and a refused run's does not; and a refused input shows the real error box,
+// answered with a real key, after which the window manager gives the window
+// back and the focus is in the refused field with its text selected.
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
+#include "../ui/core_report.h"
 #include "../ui/form_fixture.h"
+#include "../ui/refused_inputs.h"
 #include "ui/widgets/count_spin_edit.h"
+#include "ui/widgets/error_box.h"
 
 using tavrolen::CountSpinEdit;
 using tavrolen::test::FocusedControl;
 using tavrolen::test::FocusOn;
 using tavrolen::test::FormFixture;
+using tavrolen::test::LineEditOf;
+
+Q_DECLARE_METATYPE(const tavrolen::test::RefusedInput*)
 
 namespace {
 
@@ -67,6 +79,43 @@ QString ShownValue(QWidget* control) {
 bool Inside(const QRect& outer, const QRect& inner) {
     return outer.contains(inner);
 }
+
+// The real error box, answered with a real Enter once the window manager has
+// given it the keyboard. Notes each text shown and anything that went wrong;
+// a box that never takes the key is closed after 10 s, so nothing hangs.
+struct RealErrorBox {
+    QStringList shown;
+    QStringList problems;
+
+    void Show(QWidget* parent, const QString& text) {
+        shown << text;
+        QTimer poll;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isActiveWindow()) {
+                poll.stop();
+                if (!Xdotool({QStringLiteral("key"), QStringLiteral("Return")})) {
+                    problems << QStringLiteral("xdotool could not press Enter");
+                }
+                return;
+            }
+            if (clock.elapsed() > 10'000) {
+                poll.stop();
+                problems << QStringLiteral("the box for \"%1\" never had the keyboard").arg(text);
+                if (box != nullptr) {
+                    box->done(0);
+                }
+            }
+        });
+        poll.start(20);
+        tavrolen::ShowErrorBox(parent, text);
+        if (poll.isActive()) {
+            poll.stop();
+        }
+    }
+};
 
 QList<std::pair<QAccessible::Event, QObject*>> events;
 
@@ -136,6 +185,80 @@ class RealWindowTest : public QObject {
         }
         QVERIFY2(shown, "no notification was shown");
         QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
+
+        // A refused run shows no notification.
+        events.clear();
+        QAccessible::installUpdateHandler(RecordEvent);
+        tavrolen::test::TypeOver(fixture_->Get("Edit_h"), QStringLiteral("abc"));
+        QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(fixture_->errors().size(), 1);
+        for (const auto& [type, object] : events) {
+            QAccessibleInterface* iface =
+                object != nullptr ? QAccessible::queryAccessibleInterface(object) : nullptr;
+            QVERIFY2(type != QAccessible::ObjectShow || iface == nullptr ||
+                         iface->role() != QAccessible::Notification,
+                     "a refused run showed a notification");
+        }
+    }
+
+    void StartValues() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(fixture_->errors().isEmpty());
+        QVERIFY(
+            fixture_->ReportLines().contains(QStringLiteral("Оптимальная высота стен: 2970 мм")));
+    }
+
+    // Each refused input through the real error box, after a full report.
+    void RefusedInput_data() {
+        QTest::addColumn<const tavrolen::test::RefusedInput*>("input");
+        for (const tavrolen::test::RefusedInput& input : tavrolen::test::kRefusedInputs) {
+            QTest::newRow(input.row) << &input;
+        }
+    }
+    void RefusedInput() {
+        QFETCH(const tavrolen::test::RefusedInput*, input);
+        RealErrorBox box;
+        fixture_->form().SetErrorDisplay(
+            [&box](QWidget* parent, const QString& text) { box.Show(parent, text); });
+        QTest::mouseClick(fixture_->Get<QPushButton>("ButtonCalc"), Qt::LeftButton);
+        QVERIFY(!fixture_->ReportLines().isEmpty());
+
+        tavrolen::test::TypeAndPressEnter(*fixture_, *input);
+        const tavrolen::test::CoreReport core =
+            tavrolen::test::RunCheckedCore(tavrolen::test::ValuesWith(*input));
+        QCOMPARE(box.problems, QStringList());
+        QCOMPARE(box.shown, QStringList({core.error.value_or(QString())}));
+        QVERIFY2(box.shown.front().startsWith(QString::fromUtf8(input->messageStart)),
+                 qPrintable(box.shown.front()));
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        // The window manager gives the window back the keyboard.
+        QTRY_COMPARE_WITH_TIMEOUT(FocusedControl(), QLatin1String(input->control), 5000);
+        QLineEdit* edit = LineEditOf(fixture_->Get(input->control));
+        QCOMPARE(edit->text(), QString::fromUtf8(input->typed));
+        QCOMPARE(edit->selectedText(), edit->text());
+
+        QTest::mouseClick(fixture_->Get<QPushButton>("ButtonPrint"), Qt::LeftButton);
+        QCOMPARE(box.problems, QStringList());
+        QCOMPARE(box.shown.size(), 2);
+        QCOMPARE(box.shown.last(),
+                 QStringLiteral("Отчет пуст: сначала выполните расчет кнопкой «Расчитать»."));
+        QVERIFY(fixture_->printJobs().isEmpty());
+    }
+
+    void WindowsLargerThanTheWallsAreRefused() {
+        tavrolen::test::TypeOver(fixture_->Get("CSpinEdit_WindowCount"), QStringLiteral("42"));
+        QComboBox* sizes = fixture_->Get<QComboBox>("ComboBox_Window");
+        QVERIFY(tavrolen::test::PickEntry(sizes, 1));
+        QTest::keyClick(sizes, Qt::Key_Return);
+        QCOMPARE(fixture_->errors().size(), 1);
+        QVERIFY2(fixture_->errors().front().startsWith(
+                     QStringLiteral("Окна (91.77 м2) занимают всю площадь стен (90 м2)")),
+                 qPrintable(fixture_->errors().front()));
+        QVERIFY(fixture_->ReportLines().isEmpty());
+        QTRY_COMPARE(FocusedControl(), QStringLiteral("CSpinEdit_WindowCount"));
+        QCOMPARE(LineEditOf(fixture_->Get("CSpinEdit_WindowCount"))->selectedText(),
+                 QStringLiteral("42"));
     }
 
   private:

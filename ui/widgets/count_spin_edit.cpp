@@ -73,12 +73,22 @@ QAbstractSpinBox::StepEnabled CountSpinEdit::stepEnabled() const {
 }
 
 void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
-    // A number typed outside the range is held while editing and limited here.
+    // A number typed outside the range is held while editing and limited
+    // when the user moves on to another control. The focus that leaves with
+    // the window (an error box, a list, another program) comes back here:
+    // the user then finds the text as typed, the one a message quoted.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        ApplyRange();
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void CountSpinEdit::ApplyRange() {
     const std::int32_t value = Value();
     if (Clamp(value) != value) {
         SetValue(value);
     }
-    QAbstractSpinBox::focusOutEvent(event);
 }
 
 void CountSpinEdit::keyPressEvent(QKeyEvent* event) {

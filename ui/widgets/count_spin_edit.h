@@ -4,7 +4,9 @@
 // windows and doors. Unlike QSpinBox it keeps whatever the user types: the
 // text is read as a number only when Value() is asked for, a text that is not
 // a whole number then becomes "0", and a number outside 0..9999 stays until
-// the field loses the focus.
+// the focus moves to another control; it also stays while the whole window
+// is inactive (behind a message box or a list's popup), so the user comes
+// back to the text as typed.
 //
 // The mouse wheel steps the count only while the field has the keyboard
 // focus; elsewhere it goes on to the panel, which scrolls, and it never gives
@@ -40,6 +42,8 @@ class CountSpinEdit : public QAbstractSpinBox {
     static std::int32_t Maximum() { return MaxValue; }
     // Writes `value` limited to MinValue..MaxValue.
     void SetValue(std::int32_t value);
+    // Limits a number outside the range to it, as leaving the field does.
+    void ApplyRange();
 
     void setText(const QString& text);
     void stepBy(int steps) override;

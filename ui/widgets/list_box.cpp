@@ -18,11 +18,22 @@ namespace {
 
 // Qt names a list after its shown entry on Linux; here the name is the
 // list's own (its caption) and the entry is its value, as for a text field.
-class ListBoxAccessible final : public QAccessibleWidget {
+// Qt 6.4 gives a closed list no selected entry over AT-SPI (it has no
+// selection interface), so screen readers such as Orca 43 find no value at
+// all: the entry is also the list's text, wholly selected as in a list with
+// an edit, in one run of attributes. A change of the entry is a new text.
+class ListBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit ListBoxAccessible(ListBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     ListBox* list() const { return static_cast<ListBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
@@ -31,10 +42,39 @@ class ListBoxAccessible final : public QAccessibleWidget {
         return QAccessibleWidget::text(t);
     }
 
-    // The open list is the one child, as with Qt's own lists.
-    int childCount() const override { return 1; }
+    // The text: the shown entry, selected as a whole, the caret before it.
+    QString text(int startOffset, int endOffset) const override {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 ? characterCount() : 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QRect characterRect(int) const override {
+        return QRect(list()->mapToGlobal(QPoint(0, 0)), list()->size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+    // The open list is the one child, as with Qt's own lists; a closed list
+    // has none, or Orca 43 takes it for a list with an edit.
+    int childCount() const override { return list()->view()->isVisible() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        return index == 0 && childCount() == 1
+                   ? QAccessible::queryAccessibleInterface(list()->view())
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child->object() == list()->view() ? 0 : -1;
@@ -76,6 +116,12 @@ ListBox::ListBox(QWidget* parent) : QComboBox(parent) {
     Q_UNUSED(factoryInstalled);
     // Qt's lists take the focus from a wheel turned over them.
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& entry) {
+        if (QAccessible::isActive() && !entry.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, 0, entry);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
 }
 
 QRect ListBox::TextRect() const {

@@ -35,4 +35,9 @@ void ResultNotice::Announce(const QString& text) {
     show();
 }
 
+void ResultNotice::Withdraw() {
+    hide();
+    setAccessibleName(QString());
+}
+
 }  // namespace tavrolen

@@ -17,6 +17,9 @@ class ResultNotice : public QWidget {
 
     // Names the notice `text` and shows it afresh.
     void Announce(const QString& text);
+    // Takes the notice away, so that no notice of an earlier report is left
+    // to be found.
+    void Withdraw();
 };
 
 }  // namespace tavrolen

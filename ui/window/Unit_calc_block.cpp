@@ -1,5 +1,8 @@
 #include "ui/window/Unit_calc_block.h"
 
+#include <QTimer>
+
+#include "calc/input_check.h"
 #include "ui/print/print_and_link.h"
 #include "ui/print/print_module.h"
 #include "ui/print/report_printer.h"
@@ -26,6 +29,9 @@ namespace {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// What "Печать" says when there is no report to print.
+constexpr char kEmptyReportMessage[] = "Отчет пуст: сначала выполните расчет кнопкой «Расчитать».";
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kDesignedPosition(549, 309);
@@ -70,15 +76,12 @@ TFormCalc::TFormCalc(QWidget* parent)
     Bind(ui->CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
     Bind(ui->CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
 
-    // After the calculation's own handler: the report is complete then.
-    connect(ui->ButtonCalc, &QPushButton::clicked, this, &TFormCalc::AnnounceReport);
-
     FillBlockList();
 
     FormCreate(this);
 
     // For screen readers: names with units, no closed rows, the report.
-    NameInputControls(*this);
+    NameInputControls(*ui);
     ui->RichEdit->setAccessibleName(QStringLiteral("Отчет"));
     for (QGroupBox* section : {ui->GroupBox_Front, ui->GroupBox_Window, ui->GroupBox_Door}) {
         HideRowsBelowEdge(*section);
@@ -88,8 +91,7 @@ TFormCalc::TFormCalc(QWidget* parent)
 }
 
 void TFormCalc::AnnounceReport() {
-    notice_->Announce(
-        QStringLiteral("Отчет обновлен, строк: %1").arg(ui->RichEdit->document()->blockCount()));
+    notice_->Announce(QStringLiteral("Отчет обновлен, строк: %1").arg(report_->TextLineCount()));
 }
 
 TFormCalc::~TFormCalc() {
@@ -165,7 +167,46 @@ void TFormCalc::FormCreate(QObject* Sender) {
 
 void TFormCalc::ButtonCalcClick(QObject*) {
     FormInputSource inputs(*ui);
-    CalcRun(inputs, *report_);
+    try {
+        const ReportBox::ShowAtEnd show(*report_);
+        CalcRun(inputs, *report_, InputCheck::On);
+    } catch (const InputRefused& refused) {
+        // No report may stand beside fields it was not computed from: it
+        // could still be copied or printed.
+        report_->Clear();
+        notice_->Withdraw();
+        showError_(this, ErrorBoxText(QString::fromUtf8(refused.what())));
+        ShowRefusedField(refused.refusal().field);
+        return;
+    }
+    AnnounceReport();
+}
+
+void TFormCalc::ShowRefusedField(const FieldRef& field) {
+    QWidget* control = FieldControl(*ui, field);
+    // The focus moves while the error box may still hold the activation, and
+    // then the control it leaves gets no focus-out event: a count left behind
+    // applies its range here, as on any move to another control.
+    for (QWidget* w = focusWidget(); w != nullptr && w != this; w = w->parentWidget()) {
+        if (auto* count = qobject_cast<CountSpinEdit*>(w); count != nullptr && count != control) {
+            count->ApplyRange();
+        }
+    }
+    ui->ScrollBox1->ensureWidgetVisible(control);
+    // Set while the error box may still hold the activation: the control
+    // gets the focus when the window is active again.
+    control->setFocus(Qt::OtherFocusReason);
+    const auto selectAll = [control] {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->selectAll();
+        } else if (auto* count = qobject_cast<QAbstractSpinBox*>(control)) {
+            count->selectAll();
+        }
+    };
+    selectAll();
+    // Once more after the events that closing the error box left queued:
+    // one of them can still clear the selection.
+    QTimer::singleShot(0, control, selectAll);
 }
 
 void TFormCalc::ComboBox_WindowChange(QObject*) {
@@ -239,6 +280,11 @@ void TFormCalc::CheckBox_SClick(QObject*) {
 }
 
 void TFormCalc::ButtonPrintClick(QObject*) {
+    // An empty report would come out as a blank sheet.
+    if (ui->RichEdit->document()->isEmpty()) {
+        showError_(this, QString::fromUtf8(kEmptyReportMessage));
+        return;
+    }
     PrintReport(*ui->RichEdit->document(), *printSystem_, QString::fromUtf8(kPrintJobTitle));
 }
 

@@ -3,20 +3,23 @@
 // The one window of the program, FormCalc.
 //
 // Data flow: the user fills the controls of the input panel; "Расчитать" (or
-// Enter) runs CalcRun, which reads each control through FormInputSource at
-// the step that needs it and writes the report lines through ReportBox into
-// the report box RichEdit. The preset lists write their sizes into the fields
-// and the counts and "Ввести общую площадь" boxes open, close and lock the
-// sections; neither computes anything. "Печать" hands the report box to a
-// PrintSystem and the site label its link to a UrlOpener, both replaceable in
-// tests. Every handler runs behind RunGuarded, so an error (a floating-point
-// error of a run) ends the handler and shows in the error box while the
-// window goes on.
+// Enter) runs CalcRun, which first checks every field it will read, then
+// reads each control through FormInputSource at the step that needs it and
+// writes the report lines through ReportBox into the report box RichEdit. A
+// refused field empties the report box, shows its message in the error box
+// and then holds the focus with its text selected. The preset lists write
+// their sizes into the fields and the counts and "Ввести общую площадь" boxes
+// open, close and lock the sections; neither computes anything. "Печать"
+// hands a report (not an empty box) to a PrintSystem and the site label its
+// link to a UrlOpener, both replaceable in tests. Every handler runs behind
+// RunGuarded, so an error (a floating-point error of a run) ends the handler
+// and shows in the error box while the window goes on.
 
 #include <memory>
 
 #include <QWidget>
 
+#include "calc/input_fields.h"
 #include "ui/print/print_system.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/result_notice.h"
@@ -70,6 +73,8 @@ class TFormCalc : public QWidget {
     void FillBlockList();
     // Tells screen readers that the report has been written again.
     void AnnounceReport();
+    // Puts the focus in the control of a refused field, its text selected.
+    void ShowRefusedField(const FieldRef& field);
 
     std::unique_ptr<Ui::TFormCalc> ui;
     std::unique_ptr<ReportBox> report_;

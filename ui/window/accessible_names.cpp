@@ -1,100 +1,63 @@
 #include "ui/window/accessible_names.h"
 
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
-#include <QList>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "calc/input_fields.h"
+#include "ui/window/form_input_source.h"
+#include "ui_Unit_calc_block.h"
 
 namespace tavrolen {
 
 namespace {
 
-struct Control {
-    QWidget* widget;
-    QString caption;
-    QString section;
-    QString unit;
+struct NamedControl {
+    QWidget* control;
+    std::string_view caption;
+    std::string_view section;
+    std::string_view unit;
 };
 
-bool IsInput(const QWidget& widget) {
-    if (qobject_cast<const QLineEdit*>(&widget) != nullptr) {
-        // The line edit of a count field is named through the field.
-        return qobject_cast<const QAbstractSpinBox*>(widget.parentWidget()) == nullptr;
-    }
-    return qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
-           qobject_cast<const QComboBox*>(&widget) != nullptr ||
-           qobject_cast<const QCheckBox*>(&widget) != nullptr;
-}
+// The caption of the block, window and door lists.
+constexpr std::string_view kPresetListCaption = "Размеры";
 
-QString Caption(const QWidget& widget, const QList<QLabel*>& labels) {
-    for (const QLabel* label : labels) {
-        if (label->buddy() == &widget) {
-            return label->text();
-        }
-    }
-    if (!widget.accessibleName().isEmpty()) {
-        return widget.accessibleName();
-    }
-    if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
-        return box->text();
-    }
-    return {};
-}
-
-// The label that stands right of the control in its row and belongs to no
-// control: the unit.
-QString Unit(const QWidget& widget, const QList<QLabel*>& labels) {
-    const QRect row = widget.geometry();
-    for (const QLabel* label : labels) {
-        const QRect place = label->geometry();
-        if (label->parentWidget() == widget.parentWidget() && label->buddy() == nullptr &&
-            place.left() > row.right() && place.top() <= row.bottom() &&
-            place.bottom() >= row.top()) {
-            return label->text();
-        }
-    }
-    return {};
-}
-
-QString Section(const QWidget& widget) {
-    for (const QWidget* w = widget.parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
-            return group->title();
-        }
-    }
-    return {};
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
 
-void NameInputControls(QWidget& window) {
-    const QList<QLabel*> labels = window.findChildren<QLabel*>();
-    QList<Control> controls;
-    QHash<QString, int> timesPerCaption;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!IsInput(*widget)) {
-            continue;
-        }
-        // A check box shares its row with the total-area field and its unit.
-        const bool checkBox = qobject_cast<QCheckBox*>(widget) != nullptr;
-        Control control{widget, Caption(*widget, labels), Section(*widget),
-                        checkBox ? QString() : Unit(*widget, labels)};
-        ++timesPerCaption[control.caption];
-        controls << control;
+void NameInputControls(Ui::TFormCalc& form) {
+    std::vector<NamedControl> controls;
+    for (const InputField& row : InputFields()) {
+        controls.push_back({FieldControl(form, row.field), row.caption, row.section, row.unit});
     }
-    for (const Control& control : controls) {
-        QString name = control.caption;
-        if (timesPerCaption.value(control.caption) > 1 && !control.section.isEmpty()) {
-            name += QStringLiteral(" — ") + control.section;
+    controls.push_back({form.ComboBox_Brick, kPresetListCaption, sections::kBlock, ""});
+    controls.push_back({form.ComboBox_Window, kPresetListCaption, sections::kWindows, ""});
+    controls.push_back({form.ComboBox_Door, kPresetListCaption, sections::kDoors, ""});
+
+    for (const NamedControl& c : controls) {
+        const auto sameCaption =
+            std::count_if(controls.begin(), controls.end(),
+                          [&c](const NamedControl& other) { return other.caption == c.caption; });
+        QString name = Text(c.caption);
+        if (sameCaption > 1) {
+            name += QStringLiteral(" — ") + Text(c.section);
         }
-        if (!control.unit.isEmpty()) {
-            name += QStringLiteral(", ") + control.unit;
+        if (!c.unit.empty()) {
+            name += QStringLiteral(", ") + Text(c.unit);
         }
-        control.widget->setAccessibleName(name);
+        c.control->setAccessibleName(name);
+        // Screen readers read a control's caption label, where it has one,
+        // instead of its name: the label reads with the unit too.
+        if (!c.unit.empty()) {
+            for (QLabel* label : form.ScrollBox1->findChildren<QLabel*>()) {
+                if (label->buddy() == c.control) {
+                    label->setAccessibleName(name);
+                }
+            }
+        }
     }
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 
-// Accessible names of the input controls, for screen readers: the caption
-// of the control (its label, or the check box's own text, or a designed name
-// where a field has no label), then the section where the same caption
-// stands in more than one section, then the unit shown beside it:
+// Accessible names of the input controls, for screen readers, from the field
+// table: the caption the window shows, then the section where the same
+// caption stands in more than one section, then the unit:
 //   Edit_b          -> "Длина строения, м"
-//   ComboBox_Door   -> "Размеры — Дверные проемы"
 //   CheckBox_FrontS -> "Ввести общую площадь — Фронтоны"
 //   Edit_FrontS     -> "Общая площадь — Фронтоны, м2"
+// The preset lists fill fields but are none; they are named by the same rule:
+//   ComboBox_Door   -> "Размеры — Дверные проемы"
 // The value itself is not part of the name: screen readers read it from the
-// control.
+// control. A caption label of a control with a unit is named like the
+// control, since screen readers read the label in place of the name:
+//   the label "Длина" of Edit_BrickLong -> "Длина, мм"
 
-class QWidget;
+namespace Ui {
+class TFormCalc;
+}
 
 namespace tavrolen {
 
-void NameInputControls(QWidget& window);
+void NameInputControls(Ui::TFormCalc& form);
 
 }  // namespace tavrolen

@@ -4,89 +4,115 @@
 
 namespace tavrolen {
 
-std::string FormInputSource::ReadText(TextField field) {
-    Ui::TFormCalc& f = form_;
+namespace {
+
+// An edit, or a list whose entry is the text.
+QWidget* TextControl(Ui::TFormCalc& f, TextField field) {
     switch (field) {
         case TextField::BuildingLength:
-            return f.Edit_b->text().toStdString();
+            return f.Edit_b;
         case TextField::BuildingWidth:
-            return f.Edit_a->text().toStdString();
+            return f.Edit_a;
         case TextField::WallHeight:
-            return f.Edit_h->text().toStdString();
+            return f.Edit_h;
         case TextField::TotalWallArea:
-            return f.Edit_S->text().toStdString();
+            return f.Edit_S;
         case TextField::GableWidth:
-            return f.Edit_FrontWidth->text().toStdString();
+            return f.Edit_FrontWidth;
         case TextField::GableHeight:
-            return f.Edit_FrontLong->text().toStdString();
+            return f.Edit_FrontLong;
         case TextField::GableTotalArea:
-            return f.Edit_FrontS->text().toStdString();
+            return f.Edit_FrontS;
         case TextField::WindowHeight:
-            return f.Edit_WindowHeight->text().toStdString();
+            return f.Edit_WindowHeight;
         case TextField::WindowWidth:
-            return f.Edit_WindowWidth->text().toStdString();
+            return f.Edit_WindowWidth;
         case TextField::WindowTotalArea:
-            return f.Edit_WindowS->text().toStdString();
+            return f.Edit_WindowS;
         case TextField::DoorHeight:
-            return f.Edit_DoorHeight->text().toStdString();
+            return f.Edit_DoorHeight;
         case TextField::DoorWidth:
-            return f.Edit_DoorWidth->text().toStdString();
+            return f.Edit_DoorWidth;
         case TextField::DoorTotalArea:
-            return f.Edit_DoorS->text().toStdString();
+            return f.Edit_DoorS;
         case TextField::WallThicknessBlocks:
-            return f.ComboBox_WallThickness->currentText().toStdString();
+            return f.ComboBox_WallThickness;
         case TextField::JointThickness:
-            return f.ComboBox_SolutionThickness->currentText().toStdString();
+            return f.ComboBox_SolutionThickness;
         case TextField::BlockLength:
-            return f.Edit_BrickLong->text().toStdString();
+            return f.Edit_BrickLong;
         case TextField::BlockWidth:
-            return f.Edit_BrickWidth->text().toStdString();
+            return f.Edit_BrickWidth;
         case TextField::BlockHeight:
-            return f.Edit_BrickHeight->text().toStdString();
+            return f.Edit_BrickHeight;
         case TextField::BlockWeight:
-            return f.Edit_BrickWeight->text().toStdString();
+            return f.Edit_BrickWeight;
         case TextField::BlockPrice:
-            return f.Edit_BrickPrice->text().toStdString();
+            return f.Edit_BrickPrice;
+    }
+    return nullptr;
+}
+
+CountSpinEdit* CountControl(Ui::TFormCalc& f, CountField field) {
+    switch (field) {
+        case CountField::GableCount:
+            return f.CSpinEdit_FrontCount;
+        case CountField::WindowCount:
+            return f.CSpinEdit_WindowCount;
+        case CountField::DoorCount:
+            return f.CSpinEdit_DoorCount;
+    }
+    return nullptr;
+}
+
+QCheckBox* SwitchControl(Ui::TFormCalc& f, SwitchField field) {
+    switch (field) {
+        case SwitchField::UseTotalWallArea:
+            return f.CheckBox_S;
+        case SwitchField::UseGableTotalArea:
+            return f.CheckBox_FrontS;
+        case SwitchField::UseWindowTotalArea:
+            return f.CheckBox_WindowS;
+        case SwitchField::UseDoorTotalArea:
+            return f.CheckBox_DoorS;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* FieldControl(Ui::TFormCalc& form, const FieldRef& field) {
+    struct Find {
+        Ui::TFormCalc& f;
+        QWidget* operator()(TextField t) const { return TextControl(f, t); }
+        QWidget* operator()(CountField c) const { return CountControl(f, c); }
+        QWidget* operator()(SwitchField s) const { return SwitchControl(f, s); }
+        QWidget* operator()(MeshIndexField) const { return f.ComboBox_Masonrymesh; }
+    };
+    return std::visit(Find{form}, field);
+}
+
+std::string FormInputSource::ReadText(TextField field) {
+    QWidget* control = TextControl(form_, field);
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+        return list->currentText().toStdString();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text().toStdString();
     }
     return {};
 }
 
 std::int32_t FormInputSource::ReadCount(CountField field) {
-    switch (field) {
-        case CountField::GableCount:
-            return form_.CSpinEdit_FrontCount->Value();
-        case CountField::WindowCount:
-            return form_.CSpinEdit_WindowCount->Value();
-        case CountField::DoorCount:
-            return form_.CSpinEdit_DoorCount->Value();
-    }
-    return 0;
+    return CountControl(form_, field)->Value();
 }
 
 std::string FormInputSource::ReadCountText(CountField field) {
-    switch (field) {
-        case CountField::GableCount:
-            return form_.CSpinEdit_FrontCount->text().toStdString();
-        case CountField::WindowCount:
-            return form_.CSpinEdit_WindowCount->text().toStdString();
-        case CountField::DoorCount:
-            return form_.CSpinEdit_DoorCount->text().toStdString();
-    }
-    return {};
+    return CountControl(form_, field)->text().toStdString();
 }
 
 bool FormInputSource::ReadSwitch(SwitchField field) {
-    switch (field) {
-        case SwitchField::UseTotalWallArea:
-            return form_.CheckBox_S->isChecked();
-        case SwitchField::UseGableTotalArea:
-            return form_.CheckBox_FrontS->isChecked();
-        case SwitchField::UseWindowTotalArea:
-            return form_.CheckBox_WindowS->isChecked();
-        case SwitchField::UseDoorTotalArea:
-            return form_.CheckBox_DoorS->isChecked();
-    }
-    return false;
+    return SwitchControl(form_, field)->isChecked();
 }
 
 std::int32_t FormInputSource::ReadMeshIntervalIndex() {

@@ -4,14 +4,29 @@
 // the control as it is at that moment, so the run sees each control at the
 // step where it needs it (and a count reset to "0" fires its change handler
 // in the middle of the run, as the count field does when read).
+//
+// FieldControl is the one place that knows which control holds which field;
+// the run reads through it, the window puts the focus in a refused field
+// through it and names the fields for screen readers through it.
 
 #include "calc/calc_run.h"
+#include "calc/input_fields.h"
+
+class QWidget;
 
 namespace Ui {
 class TFormCalc;
 }
 
 namespace tavrolen {
+
+// The control of a field: an edit, a list (the wall thickness and joint
+// texts, the mesh position), a count field or a check box.
+//   TextField::BuildingLength  -> Edit_b
+//   TextField::JointThickness  -> ComboBox_SolutionThickness
+//   CountField::WindowCount    -> CSpinEdit_WindowCount
+//   MeshIndexField{}           -> ComboBox_Masonrymesh
+QWidget* FieldControl(Ui::TFormCalc& form, const FieldRef& field);
 
 class FormInputSource final : public CalcInputSource {
   public:
