@@ -336,6 +336,7 @@ class PrintSeamTest : public QObject {
         const QByteArray saved = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", "/nonexistent-tavrolen-folder/cups.sock");
         fixture_->form().SetPrintSystem(tavrolen::ModulePrintSystem(found));
+        Click("ButtonCalc");
         Click("ButtonPrint");
         if (saved.isNull()) {
             qunsetenv("CUPS_SERVER");
