@@ -56,18 +56,19 @@ struct Control {
     // open heights are in form/section_modes.h). The report has no designed
     // place: it fills the right panel.
     Rect place;
-    // The caption (labels, check boxes, buttons), the start text (fields) or
-    // the title (sections); "" for none. The site label's text is the site
+    // The caption (labels, check boxes, buttons), the start text (fields and
+    // counts: "7", "0") or the title (sections); "" for none. The site label's text is the site
     // address, set at build time, not part of the form.
     std::string_view text;
     std::string_view accessibleName;  // the designed accessible name; "" for none
     // The hint (tool tip): the form definition's, or the one the window sets
     // when it is created; "" for none. Lines are separated by "\n".
     std::string_view hint;
-    std::string_view buddy;                      // labels: the control they caption; "" otherwise
+    std::string_view buddy;                     // labels: the control they caption; "" otherwise
     std::span<const std::string_view> entries;  // lists: the designed entries (may be empty)
-    int startEntry;                              // lists: the designed current entry; -1 otherwise
+    int startEntry;                             // lists: the designed current entry; -1 otherwise
     int tabOrder;  // 0-based place in the Tab order; -1 when not a tab stop
+    bool checked;  // check boxes: designed checked; false otherwise
 };
 
 // Every control, in the order of the form definition: each section followed
@@ -96,7 +97,7 @@ struct FormFrame {
     std::string_view title;  // the designed title; the window adds ". Версия x.y.z.w"
     int width;               // designed client area
     int height;
-    int inputPanelWidth;  // fixed; the report panel takes the rest
+    int inputPanelWidth;    // fixed; the report panel takes the rest
     Margins inputMargins;   // around the stack of sections in the input panel
     Margins reportMargins;  // around the report box in the report panel
 };
