@@ -72,6 +72,7 @@ struct PresetList {
     std::string_view control;                   // "ComboBox_Brick"
     std::span<const std::string_view> entries;  // from "Свои размеры" on
     int startEntry;                             // chosen when the window opens
+    std::span<const std::string_view> fields;   // the controls an entry writes, in order
 };
 
 inline constexpr auto kBlockListEntries =
@@ -81,12 +82,19 @@ inline constexpr auto kWindowListEntries =
 inline constexpr auto kDoorListEntries =
     ListEntries<OpeningPreset, DoorPresets.size(), &OpeningPreset::entry>(DoorPresets);
 
+inline constexpr std::array<std::string_view, 5> kBlockFields = {
+    "Edit_BrickLong", "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight", "Edit_BrickPrice"};
+inline constexpr std::array<std::string_view, 2> kWindowFields = {"Edit_WindowWidth",
+                                                                  "Edit_WindowHeight"};
+inline constexpr std::array<std::string_view, 2> kDoorFields = {"Edit_DoorHeight",
+                                                                "Edit_DoorWidth"};
+
 // The block list opens on the first block; the opening lists on "Свои
 // размеры", so that the window and door fields keep their start texts.
 inline constexpr std::array<PresetList, 3> kPresetLists = {{
-    {"ComboBox_Brick", kBlockListEntries, 1},
-    {"ComboBox_Window", kWindowListEntries, 0},
-    {"ComboBox_Door", kDoorListEntries, 0},
+    {"ComboBox_Brick", kBlockListEntries, 1, kBlockFields},
+    {"ComboBox_Window", kWindowListEntries, 0, kWindowFields},
+    {"ComboBox_Door", kDoorListEntries, 0, kDoorFields},
 }};
 
 // The preset list of that control; nullptr for any other control.
@@ -106,5 +114,24 @@ constexpr const PresetList* FindPresetList(std::string_view control) {
 const BlockPreset* BlockPresetForEntry(int entry);
 const OpeningPreset* WindowPresetForEntry(int entry);
 const OpeningPreset* DoorPresetForEntry(int entry);
+
+// One text that picking an entry writes.
+struct TextWrite {
+    std::string_view control;
+    std::string_view text;
+
+    friend constexpr bool operator==(const TextWrite&, const TextWrite&) = default;
+};
+
+// What picking `entry` of `list` writes, in order; nothing for "Свои
+// размеры", no selection or an entry past the table.
+//   PresetMove(door list, 1) -> Edit_DoorHeight "2", Edit_DoorWidth "0.6"
+struct PresetMove {
+    std::array<TextWrite, 5> writes{};
+    std::size_t writeCount = 0;
+
+    std::span<const TextWrite> Writes() const { return {writes.data(), writeCount}; }
+};
+PresetMove PresetMoveFor(const PresetList& list, int entry);
 
 }  // namespace tavrolen::form

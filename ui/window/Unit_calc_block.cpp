@@ -204,31 +204,24 @@ void TFormCalc::ShowRefusedField(const FieldRef& field) {
     QTimer::singleShot(0, control, selectAll);
 }
 
-void TFormCalc::ComboBox_WindowChange(QObject*) {
-    if (const form::OpeningPreset* preset =
-            form::WindowPresetForEntry(ui->ComboBox_Window->currentIndex())) {
-        ui->Edit_WindowWidth->setText(Text(preset->width));
-        ui->Edit_WindowHeight->setText(Text(preset->height));
+void TFormCalc::ApplyPreset(QComboBox& list) {
+    const form::PresetList& presets = *form::FindPresetList(list.objectName().toStdString());
+    for (const form::TextWrite& write :
+         form::PresetMoveFor(presets, list.currentIndex()).Writes()) {
+        findChild<QLineEdit*>(Text(write.control))->setText(Text(write.text));
     }
+}
+
+void TFormCalc::ComboBox_WindowChange(QObject*) {
+    ApplyPreset(*ui->ComboBox_Window);
 }
 
 void TFormCalc::ComboBox_DoorChange(QObject*) {
-    if (const form::OpeningPreset* preset =
-            form::DoorPresetForEntry(ui->ComboBox_Door->currentIndex())) {
-        ui->Edit_DoorHeight->setText(Text(preset->height));
-        ui->Edit_DoorWidth->setText(Text(preset->width));
-    }
+    ApplyPreset(*ui->ComboBox_Door);
 }
 
 void TFormCalc::ComboBox_BrickChange(QObject*) {
-    if (const form::BlockPreset* preset =
-            form::BlockPresetForEntry(ui->ComboBox_Brick->currentIndex())) {
-        ui->Edit_BrickLong->setText(Text(preset->length));
-        ui->Edit_BrickWidth->setText(Text(preset->width));
-        ui->Edit_BrickHeight->setText(Text(preset->height));
-        ui->Edit_BrickWeight->setText(Text(preset->weight));
-        ui->Edit_BrickPrice->setText(Text(preset->price));
-    }
+    ApplyPreset(*ui->ComboBox_Brick);
 }
 
 void TFormCalc::ApplyCount(CountSpinEdit& count) {

@@ -27,6 +27,7 @@
 #include "ui/window/report_box.h"
 
 class QCheckBox;
+class QComboBox;
 
 namespace Ui {
 class TFormCalc;
@@ -76,6 +77,8 @@ class TFormCalc : public QWidget {
     void Bind(Sender* sender, Signal signal, Handler handler);
     // Fills the block, window and door lists from the presets.
     void FillPresetLists();
+    // The texts a preset list's entry writes into its section's fields.
+    void ApplyPreset(QComboBox& list);
     // The section moves of a count or a total-area box, written into the
     // controls.
     void ApplyCount(CountSpinEdit& count);
