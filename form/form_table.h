@@ -8,7 +8,8 @@
 // The table is generated at build time from the form definition
 // resources/Unit_calc_block.ui by form/make_form_table.py, so the .ui stays
 // the one place where a control is placed or captioned. The hints that the
-// form definition does not hold come from form/hint_texts.h. Places are in
+// form definition does not hold come from form/hint_texts.h, and the entries
+// of the block, window and door lists from form/presets.h. Places are in
 // pixels of the 96 dpi design; a window scales them to its screen.
 //
 //   FindControl("Edit_b")->place   -> {200, 18, 102, 21}   (in "GroupBox1")

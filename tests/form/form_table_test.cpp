@@ -45,8 +45,8 @@ TEST(FormTable, NamesAreUniqueAndFound) {
 }
 
 TEST(FormTable, EveryControlLiesInASectionAndInsideIt) {
-    const int panelInside = Frame().inputPanelWidth - Frame().inputMargins.left -
-                            Frame().inputMargins.right;
+    const int panelInside =
+        Frame().inputPanelWidth - Frame().inputMargins.left - Frame().inputMargins.right;
     for (const Control& c : Controls()) {
         if (c.kind == Kind::Section || c.kind == Kind::Report) {
             EXPECT_EQ(c.section, "") << c.name;

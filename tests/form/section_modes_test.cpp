@@ -108,8 +108,7 @@ TEST(SectionModes, StatesOfTheOpeningSections) {
                     control == rule.totalAreaBox ? c.boxEnabled : c.listAndDimensionsEnabled;
                 EXPECT_EQ(EnabledInState(rule, control, c.count, c.checked), expected) << control;
             }
-            EXPECT_EQ(EnabledInState(rule, rule.totalArea, c.count, c.checked),
-                      c.totalAreaEnabled);
+            EXPECT_EQ(EnabledInState(rule, rule.totalArea, c.count, c.checked), c.totalAreaEnabled);
         }
     }
 }

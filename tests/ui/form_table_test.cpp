@@ -10,11 +10,13 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "form/form_table.h"
+#include "form/presets.h"
 #include "form/section_modes.h"
 #include "form_fixture.h"
 #include "ui/widgets/click_label.h"
@@ -35,7 +37,8 @@ QString Text(std::string_view text) {
 bool IsOfKind(QWidget* w, Kind kind) {
     switch (kind) {
         case Kind::Section:
-            return qobject_cast<QGroupBox*>(w) != nullptr || w->objectName() == u"Panel1";
+            return qobject_cast<QGroupBox*>(w) != nullptr ||
+                   w->objectName() == QLatin1String("Panel1");
         case Kind::Label:
             return qobject_cast<QLabel*>(w) != nullptr &&
                    qobject_cast<tavrolen::ClickLabel*>(w) == nullptr;
@@ -83,6 +86,20 @@ QString ShownText(QWidget* w) {
     return {};
 }
 
+// The text as the window opens: the designed one, unless the start entry of
+// a preset list writes the field.
+QString TextAtStart(const Control& c) {
+    std::string_view text = c.text;
+    for (const tavrolen::form::PresetList& list : tavrolen::form::kPresetLists) {
+        for (const auto& write : tavrolen::form::PresetMoveFor(list, list.startEntry).Writes()) {
+            if (write.control == c.name) {
+                text = write.text;
+            }
+        }
+    }
+    return Text(text);
+}
+
 // Enabled as the window opens: every section in its start state (count 0,
 // box clear), every other control enabled.
 bool EnabledAtStart(std::string_view name) {
@@ -117,8 +134,9 @@ class FormTableTest : public QObject {
         for (const Control& c : tavrolen::form::Controls()) {
             const QString name = Text(c.name);
             QWidget* w = fixture_->form().findChild<QWidget*>(name);
-            QVERIFY2(w != nullptr, qPrintable(u"no widget " + name));
-            QVERIFY2(IsOfKind(w, c.kind), qPrintable(name + u" is not of the table's kind"));
+            QVERIFY2(w != nullptr, qPrintable(QStringLiteral("no widget ") + name));
+            QVERIFY2(IsOfKind(w, c.kind),
+                     qPrintable(name + QStringLiteral(" is not of the table's kind")));
 
             if (c.kind == Kind::Section) {
                 QCOMPARE(w->height(), c.place.height);
@@ -134,7 +152,7 @@ class FormTableTest : public QObject {
                 }
             }
             if (c.kind != Kind::Link) {
-                QCOMPARE(ShownText(w), Text(c.text));
+                QCOMPARE(ShownText(w), TextAtStart(c));
             }
             QCOMPARE(w->toolTip(), Text(c.hint));
             if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -162,7 +180,8 @@ class FormTableTest : public QObject {
                 QCOMPARE(box->isChecked(), c.checked);
             }
             QVERIFY2(w->isEnabled() == EnabledAtStart(c.name),
-                     qPrintable(name + (w->isEnabled() ? u" is enabled" : u" is disabled")));
+                     qPrintable(name + (w->isEnabled() ? QStringLiteral(" is enabled")
+                                                       : QStringLiteral(" is disabled"))));
         }
     }
 
@@ -174,7 +193,7 @@ class FormTableTest : public QObject {
         QWidget* w = first;
         do {
             if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr &&
-                !w->objectName().startsWith(u"qt_")) {
+                !w->objectName().startsWith(QLatin1String("qt_"))) {
                 chain << w->objectName();
             }
             w = w->nextInFocusChain();
@@ -199,7 +218,7 @@ class FormTableTest : public QObject {
             controls.prepend(section);
             for (QWidget* w : controls) {
                 const QString name = w->objectName();
-                if (!name.startsWith(u"qt_") &&
+                if (!name.startsWith(QLatin1String("qt_")) &&
                     tavrolen::form::FindControl(name.toStdString()) == nullptr) {
                     missing << (name.isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                : name);
@@ -211,7 +230,8 @@ class FormTableTest : public QObject {
 
     void FrameIsTheWindows() {
         const tavrolen::form::FormFrame& frame = tavrolen::form::Frame();
-        QVERIFY(fixture_->form().windowTitle().startsWith(Text(frame.title) + u". Версия "));
+        QVERIFY(fixture_->form().windowTitle().startsWith(Text(frame.title) +
+                                                          QStringLiteral(". Версия ")));
         auto* inputs = fixture_->Get("ScrollBox1");
         QCOMPARE(inputs->minimumWidth(), frame.inputPanelWidth);
         QCOMPARE(inputs->maximumWidth(), frame.inputPanelWidth);

@@ -14,6 +14,11 @@
 // link to a UrlOpener, both replaceable in tests. Every handler runs behind
 // RunGuarded, so an error (a floating-point error of a run) ends the handler
 // and shows in the error box while the window goes on.
+//
+// What the form is and does apart from Qt lives in form/, shared with the
+// Win32 window: the controls come from the form definition, and the presets,
+// hints and section moves from plain tables; the handlers here only map Qt's
+// events to those moves and write them into the widgets.
 
 #include <memory>
 
