@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "calc/input_check.h"
-#include "form/form_table.h"
 #include "form/hint_texts.h"
 #include "form/presets.h"
 #include "ui/print/cups_print_system.h"
