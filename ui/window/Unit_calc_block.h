@@ -14,6 +14,11 @@
 // link to a UrlOpener, both replaceable in tests. Every handler runs behind
 // RunGuarded, so an error (a floating-point error of a run) ends the handler
 // and shows in the error box while the window goes on.
+//
+// What the form is and does apart from Qt lives in form/, shared with the
+// Win32 window: the controls come from the form definition, and the presets,
+// hints and section moves from plain tables; the handlers here only map Qt's
+// events to those moves and write them into the widgets.
 
 #include <memory>
 
@@ -26,11 +31,16 @@
 #include "ui/widgets/url_opener.h"
 #include "ui/window/report_box.h"
 
+class QCheckBox;
+class QComboBox;
+
 namespace Ui {
 class TFormCalc;
 }
 
 namespace tavrolen {
+
+class CountSpinEdit;
 
 class TFormCalc : public QWidget {
     Q_OBJECT
@@ -70,7 +80,14 @@ class TFormCalc : public QWidget {
     using Handler = void (TFormCalc::*)(QObject*);
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, Handler handler);
-    void FillBlockList();
+    // Fills the block, window and door lists from the presets.
+    void FillPresetLists();
+    // The texts a preset list's entry writes into its section's fields.
+    void ApplyPreset(QComboBox& list);
+    // The section moves of a count or a total-area box, written into the
+    // controls.
+    void ApplyCount(CountSpinEdit& count);
+    void ApplyTotalArea(QCheckBox& box);
     // Tells screen readers that the report has been written again.
     void AnnounceReport();
     // Puts the focus in the control of a refused field, its text selected.
