@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QSet>
 
+#include "form/presets.h"
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/list_box.h"
-#include "ui/window/presets.h"
 
 using tavrolen::test::FormFixture;
 using tavrolen::test::PickEntry;
@@ -168,25 +168,25 @@ class PresetsTest : public QObject {
 
     void ListsShowTheTablesEntries() {
         auto* windows = fixture_->Get<QComboBox>("ComboBox_Window");
-        QCOMPARE(windows->count(), int(tavrolen::WindowPresets.size()) + 1);
+        QCOMPARE(windows->count(), int(tavrolen::form::WindowPresets.size()) + 1);
         for (int i = 1; i < windows->count(); ++i) {
-            QCOMPARE(windows->itemText(i), Text(tavrolen::WindowPresetForEntry(i)->entry));
+            QCOMPARE(windows->itemText(i), Text(tavrolen::form::WindowPresetForEntry(i)->entry));
         }
         auto* doors = fixture_->Get<QComboBox>("ComboBox_Door");
-        QCOMPARE(doors->count(), int(tavrolen::DoorPresets.size()) + 1);
+        QCOMPARE(doors->count(), int(tavrolen::form::DoorPresets.size()) + 1);
         for (int i = 1; i < doors->count(); ++i) {
-            QCOMPARE(doors->itemText(i), Text(tavrolen::DoorPresetForEntry(i)->entry));
+            QCOMPARE(doors->itemText(i), Text(tavrolen::form::DoorPresetForEntry(i)->entry));
         }
     }
 
     void EntriesOutsideTheTables() {
         for (int entry : {-1, 0, 7}) {
-            QVERIFY(tavrolen::BlockPresetForEntry(entry) == nullptr);
-            QVERIFY(tavrolen::WindowPresetForEntry(entry) == nullptr);
+            QVERIFY(tavrolen::form::BlockPresetForEntry(entry) == nullptr);
+            QVERIFY(tavrolen::form::WindowPresetForEntry(entry) == nullptr);
         }
-        QVERIFY(tavrolen::DoorPresetForEntry(4) == nullptr);
-        QVERIFY(tavrolen::DoorPresetForEntry(3) != nullptr);
-        QVERIFY(tavrolen::BlockPresetForEntry(6) != nullptr);
+        QVERIFY(tavrolen::form::DoorPresetForEntry(4) == nullptr);
+        QVERIFY(tavrolen::form::DoorPresetForEntry(3) != nullptr);
+        QVERIFY(tavrolen::form::BlockPresetForEntry(6) != nullptr);
     }
 
   private:

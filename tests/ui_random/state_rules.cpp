@@ -7,8 +7,8 @@
 
 #include "calc/input_fields.h"
 #include "calc/numbers.h"
+#include "form/section_modes.h"
 #include "ui/widgets/count_spin_edit.h"
-#include "ui/window/section_modes.h"
 
 namespace tavrolen::random_test {
 namespace {
@@ -32,7 +32,7 @@ void CheckOpening(const OpeningSection& s, QStringList& violations) {
                .arg(name, text.left(40)));
     const bool zero = value.value_or(0) == 0;
     const bool checked = s.totalAreaBox->isChecked();
-    const int height = zero ? kClosedSectionHeight : s.openHeight;
+    const int height = zero ? form::kClosedSectionHeight : s.openHeight;
     Expect(violations, s.group->height() == height,
            QStringLiteral("%1: %2 high with the count reading \"%3\" (expected %4)")
                .arg(name)

@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <utility>
 
+#include "form/section_modes.h"
 #include "ui/widgets/count_spin_edit.h"
-#include "ui/window/section_modes.h"
 
 namespace tavrolen::random_test {
 namespace {
@@ -41,21 +41,21 @@ WindowControls::WindowControls(QWidget& form)
          Find<QCheckBox>(form, "CheckBox_FrontS"),
          Find<QLineEdit>(form, "Edit_FrontS"),
          {Find<QLineEdit>(form, "Edit_FrontWidth"), Find<QLineEdit>(form, "Edit_FrontLong")},
-         kGablesOpenHeight},
+         form::kGablesOpenHeight},
         {Find<QGroupBox>(form, "GroupBox_Window"),
          Find<CountSpinEdit>(form, "CSpinEdit_WindowCount"),
          Find<QCheckBox>(form, "CheckBox_WindowS"),
          Find<QLineEdit>(form, "Edit_WindowS"),
          {Find<QComboBox>(form, "ComboBox_Window"), Find<QLineEdit>(form, "Edit_WindowHeight"),
           Find<QLineEdit>(form, "Edit_WindowWidth")},
-         kOpeningOpenHeight},
+         form::kOpeningOpenHeight},
         {Find<QGroupBox>(form, "GroupBox_Door"),
          Find<CountSpinEdit>(form, "CSpinEdit_DoorCount"),
          Find<QCheckBox>(form, "CheckBox_DoorS"),
          Find<QLineEdit>(form, "Edit_DoorS"),
          {Find<QComboBox>(form, "ComboBox_Door"), Find<QLineEdit>(form, "Edit_DoorHeight"),
           Find<QLineEdit>(form, "Edit_DoorWidth")},
-         kOpeningOpenHeight},
+         form::kOpeningOpenHeight},
     };
     const std::pair<const char*, TextField> kEdits[] = {
         {"Edit_b", TextField::BuildingLength},

@@ -3,6 +3,9 @@
 #include <QTimer>
 
 #include "calc/input_check.h"
+#include "form/form_table.h"
+#include "form/hint_texts.h"
+#include "form/presets.h"
 #include "ui/print/cups_print_system.h"
 #include "ui/print/print_and_link.h"
 #include "ui/print/report_printer.h"
@@ -16,8 +19,6 @@
 #include "ui/widgets/start_focus.h"
 #include "ui/window/accessible_names.h"
 #include "ui/window/form_input_source.h"
-#include "ui/window/hint_texts.h"
-#include "ui/window/presets.h"
 #include "ui/window/section_modes.h"
 #include "ui/window/window_placement.h"
 #include "ui_Unit_calc_block.h"
@@ -78,7 +79,7 @@ TFormCalc::TFormCalc(QWidget* parent)
     Bind(ui->CheckBox_FrontS, &QCheckBox::toggled, &TFormCalc::CheckBox_FrontSClick);
     Bind(ui->CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
 
-    FillBlockList();
+    FillPresetLists();
 
     FormCreate(this);
 
@@ -124,32 +125,24 @@ void TFormCalc::Bind(Sender* sender, Signal signal, Handler handler) {
     });
 }
 
-void TFormCalc::FillBlockList() {
+void TFormCalc::FillPresetLists() {
     // Setting the index from code fires no change: the block fields keep the
     // form's texts until FormCreate applies the preset.
-    ui->ComboBox_Brick->clear();
-    ui->ComboBox_Brick->addItem(Text(kOwnSizesEntry));
-    for (const BlockPreset& row : BlockPresetTable) {
-        ui->ComboBox_Brick->addItem(Text(row.name));
+    for (const form::PresetList& list : form::kPresetLists) {
+        auto* box = findChild<QComboBox*>(Text(list.control));
+        box->clear();
+        for (std::string_view entry : list.entries) {
+            box->addItem(Text(entry));
+        }
+        box->setCurrentIndex(list.startEntry);
     }
-    ui->ComboBox_Brick->setCurrentIndex(1);
 }
 
 void TFormCalc::FormCreate(QObject* Sender) {
-    SetHintTiming(250, 5000);
-
-    ui->Edit_a->setToolTip(QString::fromUtf8(hints::kBuildingWidth));
-    ui->Edit_b->setToolTip(QString::fromUtf8(hints::kBuildingLength));
-    ui->Edit_h->setToolTip(QString::fromUtf8(hints::kWallHeight));
-    ui->ComboBox_SolutionThickness->setToolTip(QString::fromUtf8(hints::kJointThickness));
-    ui->ComboBox_Masonrymesh->setToolTip(QString::fromUtf8(hints::kMasonryMesh));
-    ui->CSpinEdit_FrontCount->setToolTip(QString::fromUtf8(hints::kGableCount));
-    ui->Edit_FrontWidth->setToolTip(QString::fromUtf8(hints::kGableWidth));
-    ui->Edit_FrontLong->setToolTip(QString::fromUtf8(hints::kGableHeight));
-    ui->CSpinEdit_WindowCount->setToolTip(QString::fromUtf8(hints::kWindowCount));
-    ui->ComboBox_Window->setToolTip(QString::fromUtf8(hints::kWindowPreset));
-    ui->CSpinEdit_DoorCount->setToolTip(QString::fromUtf8(hints::kDoorCount));
-    ui->ComboBox_Door->setToolTip(QString::fromUtf8(hints::kDoorPreset));
+    SetHintTiming(form::hints::kPauseMs, form::hints::kHidePauseMs);
+    for (const form::hints::ControlHint& hint : form::hints::kSetAtCreation) {
+        findChild<QWidget*>(Text(hint.control))->setToolTip(Text(hint.text));
+    }
 
     // Mode handlers first, so that the count handlers' enabled states stand.
     CheckBox_WindowSClick(Sender);
@@ -212,21 +205,24 @@ void TFormCalc::ShowRefusedField(const FieldRef& field) {
 }
 
 void TFormCalc::ComboBox_WindowChange(QObject*) {
-    if (const OpeningPreset* preset = WindowPresetForEntry(ui->ComboBox_Window->currentIndex())) {
+    if (const form::OpeningPreset* preset =
+            form::WindowPresetForEntry(ui->ComboBox_Window->currentIndex())) {
         ui->Edit_WindowWidth->setText(Text(preset->width));
         ui->Edit_WindowHeight->setText(Text(preset->height));
     }
 }
 
 void TFormCalc::ComboBox_DoorChange(QObject*) {
-    if (const OpeningPreset* preset = DoorPresetForEntry(ui->ComboBox_Door->currentIndex())) {
+    if (const form::OpeningPreset* preset =
+            form::DoorPresetForEntry(ui->ComboBox_Door->currentIndex())) {
         ui->Edit_DoorHeight->setText(Text(preset->height));
         ui->Edit_DoorWidth->setText(Text(preset->width));
     }
 }
 
 void TFormCalc::ComboBox_BrickChange(QObject*) {
-    if (const BlockPreset* preset = BlockPresetForEntry(ui->ComboBox_Brick->currentIndex())) {
+    if (const form::BlockPreset* preset =
+            form::BlockPresetForEntry(ui->ComboBox_Brick->currentIndex())) {
         ui->Edit_BrickLong->setText(Text(preset->length));
         ui->Edit_BrickWidth->setText(Text(preset->width));
         ui->Edit_BrickHeight->setText(Text(preset->height));
@@ -235,36 +231,37 @@ void TFormCalc::ComboBox_BrickChange(QObject*) {
     }
 }
 
-void TFormCalc::CSpinEdit_FrontCountChange(QObject*) {
-    ApplySectionCount(*ui->GroupBox_Front, kGablesOpenHeight, ui->CSpinEdit_FrontCount->Value(),
-                      {ui->Edit_FrontWidth, ui->Edit_FrontLong, ui->CheckBox_FrontS});
+void TFormCalc::ApplyCount(CountSpinEdit& count) {
+    const form::SectionRule& rule = *form::DrivenBy(count.objectName().toStdString());
+    QWidget& group = *findChild<QWidget*>(Text(rule.group));
+    ApplySectionMove(*this, group, form::CountMove(rule, count.Value()));
     RealignStack(*ui->ScrollBox1);
+}
+
+void TFormCalc::ApplyTotalArea(QCheckBox& box) {
+    const form::SectionRule& rule = *form::DrivenBy(box.objectName().toStdString());
+    QWidget& group = *findChild<QWidget*>(Text(rule.group));
+    ApplySectionMove(*this, group, form::TotalAreaMove(rule, box.isChecked()));
+}
+
+void TFormCalc::CSpinEdit_FrontCountChange(QObject*) {
+    ApplyCount(*ui->CSpinEdit_FrontCount);
 }
 
 void TFormCalc::CSpinEdit_WindowCountChange(QObject*) {
-    ApplySectionCount(
-        *ui->GroupBox_Window, kOpeningOpenHeight, ui->CSpinEdit_WindowCount->Value(),
-        {ui->ComboBox_Window, ui->Edit_WindowHeight, ui->Edit_WindowWidth, ui->CheckBox_WindowS});
-    RealignStack(*ui->ScrollBox1);
+    ApplyCount(*ui->CSpinEdit_WindowCount);
 }
 
 void TFormCalc::CSpinEdit_DoorCountChange(QObject*) {
-    ApplySectionCount(
-        *ui->GroupBox_Door, kOpeningOpenHeight, ui->CSpinEdit_DoorCount->Value(),
-        {ui->ComboBox_Door, ui->Edit_DoorHeight, ui->Edit_DoorWidth, ui->CheckBox_DoorS});
-    RealignStack(*ui->ScrollBox1);
+    ApplyCount(*ui->CSpinEdit_DoorCount);
 }
 
 void TFormCalc::CheckBox_WindowSClick(QObject*) {
-    ApplyTotalAreaMode(ui->CheckBox_WindowS->isChecked(), *ui->Edit_WindowS,
-                       {ui->CSpinEdit_WindowCount, ui->ComboBox_Window, ui->Edit_WindowHeight,
-                        ui->Edit_WindowWidth});
+    ApplyTotalArea(*ui->CheckBox_WindowS);
 }
 
 void TFormCalc::CheckBox_DoorSClick(QObject*) {
-    ApplyTotalAreaMode(
-        ui->CheckBox_DoorS->isChecked(), *ui->Edit_DoorS,
-        {ui->CSpinEdit_DoorCount, ui->ComboBox_Door, ui->Edit_DoorHeight, ui->Edit_DoorWidth});
+    ApplyTotalArea(*ui->CheckBox_DoorS);
 }
 
 void TFormCalc::ComboBox_WallThicknessChange(QObject*) {
@@ -272,13 +269,11 @@ void TFormCalc::ComboBox_WallThicknessChange(QObject*) {
 }
 
 void TFormCalc::CheckBox_FrontSClick(QObject*) {
-    ApplyTotalAreaMode(ui->CheckBox_FrontS->isChecked(), *ui->Edit_FrontS,
-                       {ui->CSpinEdit_FrontCount, ui->Edit_FrontWidth, ui->Edit_FrontLong});
+    ApplyTotalArea(*ui->CheckBox_FrontS);
 }
 
 void TFormCalc::CheckBox_SClick(QObject*) {
-    ApplyTotalAreaMode(ui->CheckBox_S->isChecked(), *ui->Edit_S,
-                       {ui->Edit_b, ui->Edit_a, ui->Edit_h});
+    ApplyTotalArea(*ui->CheckBox_S);
 }
 
 void TFormCalc::ButtonPrintClick(QObject*) {

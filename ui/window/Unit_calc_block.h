@@ -26,11 +26,15 @@
 #include "ui/widgets/url_opener.h"
 #include "ui/window/report_box.h"
 
+class QCheckBox;
+
 namespace Ui {
 class TFormCalc;
 }
 
 namespace tavrolen {
+
+class CountSpinEdit;
 
 class TFormCalc : public QWidget {
     Q_OBJECT
@@ -70,7 +74,12 @@ class TFormCalc : public QWidget {
     using Handler = void (TFormCalc::*)(QObject*);
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, Handler handler);
-    void FillBlockList();
+    // Fills the block, window and door lists from the presets.
+    void FillPresetLists();
+    // The section moves of a count or a total-area box, written into the
+    // controls.
+    void ApplyCount(CountSpinEdit& count);
+    void ApplyTotalArea(QCheckBox& box);
     // Tells screen readers that the report has been written again.
     void AnnounceReport();
     // Puts the focus in the control of a refused field, its text selected.

@@ -1,95 +1,35 @@
 #include "ui/window/form_input_source.h"
 
+#include "form/field_controls.h"
 #include "ui_Unit_calc_block.h"
 
 namespace tavrolen {
 
 namespace {
 
+QWidget* ControlOfField(Ui::TFormCalc& f, const FieldRef& field) {
+    const std::string_view name = form::FieldControlName(field);
+    return f.ScrollBox1->findChild<QWidget*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 // An edit, or a list whose entry is the text.
 QWidget* TextControl(Ui::TFormCalc& f, TextField field) {
-    switch (field) {
-        case TextField::BuildingLength:
-            return f.Edit_b;
-        case TextField::BuildingWidth:
-            return f.Edit_a;
-        case TextField::WallHeight:
-            return f.Edit_h;
-        case TextField::TotalWallArea:
-            return f.Edit_S;
-        case TextField::GableWidth:
-            return f.Edit_FrontWidth;
-        case TextField::GableHeight:
-            return f.Edit_FrontLong;
-        case TextField::GableTotalArea:
-            return f.Edit_FrontS;
-        case TextField::WindowHeight:
-            return f.Edit_WindowHeight;
-        case TextField::WindowWidth:
-            return f.Edit_WindowWidth;
-        case TextField::WindowTotalArea:
-            return f.Edit_WindowS;
-        case TextField::DoorHeight:
-            return f.Edit_DoorHeight;
-        case TextField::DoorWidth:
-            return f.Edit_DoorWidth;
-        case TextField::DoorTotalArea:
-            return f.Edit_DoorS;
-        case TextField::WallThicknessBlocks:
-            return f.ComboBox_WallThickness;
-        case TextField::JointThickness:
-            return f.ComboBox_SolutionThickness;
-        case TextField::BlockLength:
-            return f.Edit_BrickLong;
-        case TextField::BlockWidth:
-            return f.Edit_BrickWidth;
-        case TextField::BlockHeight:
-            return f.Edit_BrickHeight;
-        case TextField::BlockWeight:
-            return f.Edit_BrickWeight;
-        case TextField::BlockPrice:
-            return f.Edit_BrickPrice;
-    }
-    return nullptr;
+    return ControlOfField(f, field);
 }
 
 CountSpinEdit* CountControl(Ui::TFormCalc& f, CountField field) {
-    switch (field) {
-        case CountField::GableCount:
-            return f.CSpinEdit_FrontCount;
-        case CountField::WindowCount:
-            return f.CSpinEdit_WindowCount;
-        case CountField::DoorCount:
-            return f.CSpinEdit_DoorCount;
-    }
-    return nullptr;
+    return qobject_cast<CountSpinEdit*>(ControlOfField(f, field));
 }
 
 QCheckBox* SwitchControl(Ui::TFormCalc& f, SwitchField field) {
-    switch (field) {
-        case SwitchField::UseTotalWallArea:
-            return f.CheckBox_S;
-        case SwitchField::UseGableTotalArea:
-            return f.CheckBox_FrontS;
-        case SwitchField::UseWindowTotalArea:
-            return f.CheckBox_WindowS;
-        case SwitchField::UseDoorTotalArea:
-            return f.CheckBox_DoorS;
-    }
-    return nullptr;
+    return qobject_cast<QCheckBox*>(ControlOfField(f, field));
 }
 
 }  // namespace
 
 QWidget* FieldControl(Ui::TFormCalc& form, const FieldRef& field) {
-    struct Find {
-        Ui::TFormCalc& f;
-        QWidget* operator()(TextField t) const { return TextControl(f, t); }
-        QWidget* operator()(CountField c) const { return CountControl(f, c); }
-        QWidget* operator()(SwitchField s) const { return SwitchControl(f, s); }
-        QWidget* operator()(MeshIndexField) const { return f.ComboBox_Masonrymesh; }
-    };
-    return std::visit(Find{form}, field);
+    return ControlOfField(form, field);
 }
 
 std::string FormInputSource::ReadText(TextField field) {

@@ -5,9 +5,10 @@
 // step where it needs it (and a count reset to "0" fires its change handler
 // in the middle of the run, as the count field does when read).
 //
-// FieldControl is the one place that knows which control holds which field;
-// the run reads through it, the window puts the focus in a refused field
-// through it and names the fields for screen readers through it.
+// FieldControl finds the control of a field by the name that
+// form/field_controls.h gives it; the run reads through it, the window puts
+// the focus in a refused field through it and names the fields for screen
+// readers through it.
 
 #include "calc/calc_run.h"
 #include "calc/input_fields.h"

@@ -7,20 +7,25 @@
 
 namespace tavrolen {
 
-void ApplySectionCount(QWidget& group, int openHeight, std::int32_t count,
-                       std::initializer_list<QWidget*> controls) {
-    const bool open = count != 0;
-    group.setFixedHeight(open ? openHeight : kClosedSectionHeight);
-    for (QWidget* control : controls) {
-        control->setEnabled(open);
-    }
+namespace {
+
+QWidget& Control(QWidget& form, std::string_view name) {
+    auto* control = form.findChild<QWidget*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    // The names come from the table generated from this window's form
+    // definition: a missing one is a build fault, not a user's.
+    Q_ASSERT(control != nullptr);
+    return *control;
 }
 
-void ApplyTotalAreaMode(bool checked, QWidget& totalArea,
-                        std::initializer_list<QWidget*> dimensions) {
-    totalArea.setEnabled(checked);
-    for (QWidget* control : dimensions) {
-        control->setEnabled(!checked);
+}  // namespace
+
+void ApplySectionMove(QWidget& form, QWidget& group, const form::SectionMove& move) {
+    if (move.height != 0) {
+        group.setFixedHeight(move.height);
+    }
+    for (const form::EnabledWrite& write : move.Writes()) {
+        Control(form, write.control).setEnabled(write.enabled);
     }
 }
 

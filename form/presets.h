@@ -4,11 +4,17 @@
 // every list is "Свои размеры" (own sizes) and writes nothing; entry k (from
 // 1) writes the texts of row k of its table into the section's fields, exactly
 // as held here ("." as decimal mark, trailing zeros kept).
+//
+// The lists' entries come from here alone, not from the form definition: the
+// control table (form/form_table.h) gives each preset list these entries and
+// its start entry, and every window fills its lists from the table.
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
-namespace tavrolen {
+namespace tavrolen::form {
 
 inline constexpr std::string_view kOwnSizesEntry = "Свои размеры";
 
@@ -52,10 +58,53 @@ inline constexpr std::array<OpeningPreset, 3> DoorPresets = {{
     {"0.8 x 2", "0.8", "2"},
 }};
 
+// A preset list's entries: "Свои размеры", then the rows' names in order.
+template <typename Row, std::size_t N, std::string_view Row::*Name>
+constexpr std::array<std::string_view, N + 1> ListEntries(const std::array<Row, N>& rows) {
+    std::array<std::string_view, N + 1> entries{kOwnSizesEntry};
+    for (std::size_t i = 0; i < N; ++i) {
+        entries[i + 1] = rows[i].*Name;
+    }
+    return entries;
+}
+
+struct PresetList {
+    std::string_view control;                   // "ComboBox_Brick"
+    std::span<const std::string_view> entries;  // from "Свои размеры" on
+    int startEntry;                             // chosen when the window opens
+};
+
+inline constexpr auto kBlockListEntries =
+    ListEntries<BlockPreset, BlockPresetTable.size(), &BlockPreset::name>(BlockPresetTable);
+inline constexpr auto kWindowListEntries =
+    ListEntries<OpeningPreset, WindowPresets.size(), &OpeningPreset::entry>(WindowPresets);
+inline constexpr auto kDoorListEntries =
+    ListEntries<OpeningPreset, DoorPresets.size(), &OpeningPreset::entry>(DoorPresets);
+
+// The block list opens on the first block; the opening lists on "Свои
+// размеры", so that the window and door fields keep their start texts.
+inline constexpr std::array<PresetList, 3> kPresetLists = {{
+    {"ComboBox_Brick", kBlockListEntries, 1},
+    {"ComboBox_Window", kWindowListEntries, 0},
+    {"ComboBox_Door", kDoorListEntries, 0},
+}};
+
+// The preset list of that control; nullptr for any other control.
+//   FindPresetList("ComboBox_Door")->entries[1] -> "0.6 x 2"
+//   FindPresetList("ComboBox_WallThickness")    -> nullptr
+constexpr const PresetList* FindPresetList(std::string_view control) {
+    for (const PresetList& list : kPresetLists) {
+        if (list.control == control) {
+            return &list;
+        }
+    }
+    return nullptr;
+}
+
 // The row that list entry `entry` stands for; nullptr for entry 0 ("Свои
 // размеры"), no selection (-1) or an entry past the table.
 const BlockPreset* BlockPresetForEntry(int entry);
 const OpeningPreset* WindowPresetForEntry(int entry);
 const OpeningPreset* DoorPresetForEntry(int entry);
 
-}  // namespace tavrolen
+}  // namespace tavrolen::form

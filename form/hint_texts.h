@@ -1,9 +1,19 @@
 #pragma once
 
-// The hints of the input fields and lists, set by FormCreate; the check
-// boxes' hints are part of the form definition. Lines are separated by a single line feed.
+// The hints of the input fields and lists that the window sets when it is
+// created, and how hints are timed; the check boxes' hints are part of the
+// form definition. Lines are separated by a single line feed. The control
+// table (form/form_table.h) carries every hint, these and the designed ones.
 
-namespace tavrolen::hints {
+#include <array>
+#include <string_view>
+
+namespace tavrolen::form::hints {
+
+// The mouse rests this long on a control before its hint shows, and the hint
+// then stays this long.
+inline constexpr int kPauseMs = 250;
+inline constexpr int kHidePauseMs = 5000;
 
 inline constexpr char kBuildingWidth[] =
     "Введите параметр ширина строения (по наружной стороне стены).\n"
@@ -47,4 +57,37 @@ inline constexpr char kDoorPreset[] =
     "Если необходимых размеров нет, введите свои значения ниже.\n"
     "Единицы измерения — метры.";
 
-}  // namespace tavrolen::hints
+struct ControlHint {
+    std::string_view control;  // "Edit_a"
+    std::string_view text;
+};
+
+// In the order the window sets them.
+inline constexpr std::array<ControlHint, 12> kSetAtCreation = {{
+    {"Edit_a", kBuildingWidth},
+    {"Edit_b", kBuildingLength},
+    {"Edit_h", kWallHeight},
+    {"ComboBox_SolutionThickness", kJointThickness},
+    {"ComboBox_Masonrymesh", kMasonryMesh},
+    {"CSpinEdit_FrontCount", kGableCount},
+    {"Edit_FrontWidth", kGableWidth},
+    {"Edit_FrontLong", kGableHeight},
+    {"CSpinEdit_WindowCount", kWindowCount},
+    {"ComboBox_Window", kWindowPreset},
+    {"CSpinEdit_DoorCount", kDoorCount},
+    {"ComboBox_Door", kDoorPreset},
+}};
+
+// The hint set at creation for the control of that name; "" for none.
+//   ForControl("Edit_a")     -> kBuildingWidth
+//   ForControl("CheckBox_S") -> ""
+constexpr std::string_view ForControl(std::string_view control) {
+    for (const ControlHint& hint : kSetAtCreation) {
+        if (hint.control == control) {
+            return hint.text;
+        }
+    }
+    return {};
+}
+
+}  // namespace tavrolen::form::hints

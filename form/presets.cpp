@@ -1,8 +1,8 @@
-#include "ui/window/presets.h"
+#include "form/presets.h"
 
 #include <cstddef>
 
-namespace tavrolen {
+namespace tavrolen::form {
 
 namespace {
 
@@ -28,4 +28,4 @@ const OpeningPreset* DoorPresetForEntry(int entry) {
     return RowForEntry(DoorPresets, entry);
 }
 
-}  // namespace tavrolen
+}  // namespace tavrolen::form
