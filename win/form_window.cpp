@@ -255,8 +255,10 @@ void FormWindow::Build() {
         Section section;
         section.control = &control;
         section.height = control.place.height;
-        section.pane = CreateChild(PaneClass(), L"", WS_VISIBLE | WS_CLIPCHILDREN, panel_, id,
-                                   WS_EX_CONTROLPARENT);
+        // Not clipping its children: the group frame covers the section and
+        // leaves its inside to the section's own background.
+        section.pane =
+            CreateChild(PaneClass(), L"", WS_VISIBLE, panel_, id, WS_EX_CONTROLPARENT);
         byName_.emplace(std::string(control.name), section.pane);
         nameOf_.emplace(section.pane, std::string(control.name));
         sections_.push_back(std::move(section));
@@ -694,16 +696,7 @@ void FormWindow::ApplyCount(std::string_view count) {
     if (rule == nullptr) {
         return;
     }
-    const form::SectionMove move = form::CountMove(*rule, CountValue(Control(count)));
-    if (move.height != 0) {
-        SetSectionHeight(rule->group, move.height);
-    }
-    for (const std::string_view name : move.controls) {
-        EnableWindow(Control(name), move.enabled);
-    }
-    if (!move.totalArea.empty()) {
-        EnableWindow(Control(move.totalArea), move.totalAreaEnabled);
-    }
+    Apply(*rule, form::CountMove(*rule, CountValue(Control(count))));
     LayoutStack();
 }
 
@@ -712,20 +705,19 @@ void FormWindow::ApplyTotalArea(std::string_view box) {
     if (rule == nullptr) {
         return;
     }
-    const form::SectionMove move = form::TotalAreaMove(*rule, IsChecked(Control(box)));
+    Apply(*rule, form::TotalAreaMove(*rule, IsChecked(Control(box))));
+}
+
+void FormWindow::Apply(const form::SectionRule& rule, const form::SectionMove& move) {
     if (move.height != 0) {
-        SetSectionHeight(rule->group, move.height);
+        SetSectionHeight(rule.group, move.height);
     }
-    for (const std::string_view name : move.controls) {
-        const HWND control = Control(name);
-        EnableWindow(control, move.enabled);
+    for (const form::EnabledWrite& write : move.Writes()) {
+        EnableWindow(Control(write.control), write.enabled);
         // A count's buttons follow its field.
-        if (const HWND updown = Control(std::string(name) + ".updown")) {
-            EnableWindow(updown, move.enabled);
+        if (const HWND updown = Control(std::string(write.control) + ".updown")) {
+            EnableWindow(updown, write.enabled);
         }
-    }
-    if (!move.totalArea.empty()) {
-        EnableWindow(Control(move.totalArea), move.totalAreaEnabled);
     }
 }
 

@@ -31,6 +31,7 @@
 
 #include "calc/input_fields.h"
 #include "form/form_table.h"
+#include "form/section_modes.h"
 
 namespace tavrolen::win {
 
@@ -130,6 +131,7 @@ class FormWindow {
     void SetSectionHeight(std::string_view group, int height);
     void ApplyCount(std::string_view count);
     void ApplyTotalArea(std::string_view box);
+    void Apply(const form::SectionRule& rule, const form::SectionMove& move);
     void Dispatch(HWND control, UINT code);
     void OnNotify(const NMHDR& header, LRESULT& result);
     void DrawListItem(const DRAWITEMSTRUCT& item);
