@@ -161,8 +161,7 @@ std::wstring ErrorBoxText(std::wstring message) {
     return message;
 }
 
-FormWindow::FormWindow()
-    : print_(PrintOnDefaultPrinter), openLink_(OpenInBrowser) {
+FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(OpenInBrowser) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -201,8 +200,7 @@ FormWindow::~FormWindow() {
     DeleteObject(reportFont_);
 }
 
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         auto* self = static_cast<FormWindow*>(create->lpCreateParams);
@@ -223,9 +221,9 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wParam
 
 HWND FormWindow::CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
                              HWND parent, int id, DWORD exStyle) {
-    const HWND child = CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, 0, 0,
-                                       0, 0, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
-                                       GetModuleHandleW(nullptr), nullptr);
+    const HWND child =
+        CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(INT_PTR{id}), GetModuleHandleW(nullptr), nullptr);
     if (child == nullptr) {
         throw std::runtime_error("Не удалось создать окно программы");
     }
@@ -239,7 +237,8 @@ void FormWindow::Build() {
                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     if (tooltips_ != nullptr) {
-        SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(form::hints::kPauseMs, 0));
+        SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_INITIAL,
+                     MAKELPARAM(form::hints::kPauseMs, 0));
         SendMessageW(tooltips_, TTM_SETDELAYTIME, TTDT_AUTOPOP,
                      MAKELPARAM(form::hints::kHidePauseMs, 0));
     }
@@ -257,8 +256,7 @@ void FormWindow::Build() {
         section.height = control.place.height;
         // Not clipping its children: the group frame covers the section and
         // leaves its inside to the section's own background.
-        section.pane =
-            CreateChild(PaneClass(), L"", WS_VISIBLE, panel_, id, WS_EX_CONTROLPARENT);
+        section.pane = CreateChild(PaneClass(), L"", WS_VISIBLE, panel_, id, WS_EX_CONTROLPARENT);
         byName_.emplace(std::string(control.name), section.pane);
         nameOf_.emplace(section.pane, std::string(control.name));
         sections_.push_back(std::move(section));
@@ -352,15 +350,13 @@ void FormWindow::BuildSection(Section& section) {
                 const HWND edit = CreateChild(L"EDIT", L"0", tab | ES_AUTOHSCROLL, section.pane,
                                               controlId, WS_EX_CLIENTEDGE);
                 add(*control, edit);
-                const HWND updown =
-                    CreateChild(UPDOWN_CLASSW, L"",
-                                WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS |
-                                    UDS_HOTTRACK,
-                                section.pane, 0);
+                const HWND updown = CreateChild(
+                    UPDOWN_CLASSW, L"",
+                    WS_VISIBLE | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK,
+                    section.pane, 0);
                 // Our own count rule decides every step (UDN_DELTAPOS); the
                 // control's position never moves, so it never meets a limit.
-                SendMessageW(updown, UDM_SETRANGE32, static_cast<WPARAM>(-1'000'000),
-                             1'000'000);
+                SendMessageW(updown, UDM_SETRANGE32, static_cast<WPARAM>(-1'000'000), 1'000'000);
                 SendMessageW(updown, UDM_SETPOS32, 0, 0);
                 SendMessageW(updown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
                 InstallCountBehaviour(edit, panel_);
@@ -407,11 +403,10 @@ void FormWindow::BuildSection(Section& section) {
                                           section.pane, controlId));
                 break;
             case Kind::Button:
-                add(*control,
-                    CreateChild(L"BUTTON", Text(control->text),
-                                tab | (control->name == "ButtonCalc" ? BS_DEFPUSHBUTTON
-                                                                     : BS_PUSHBUTTON),
-                                section.pane, controlId));
+                add(*control, CreateChild(L"BUTTON", Text(control->text),
+                                          tab | (control->name == "ButtonCalc" ? BS_DEFPUSHBUTTON
+                                                                               : BS_PUSHBUTTON),
+                                          section.pane, controlId));
                 break;
             case Kind::Link: {
                 const std::wstring text = L"<a>" + Text(SiteAddress()) + L"</a>";
@@ -437,8 +432,8 @@ void FormWindow::BuildSection(Section& section) {
             continue;
         }
         if (control->kind == Kind::Bevel) {
-            add(*control, CreateChild(L"STATIC", L"", WS_VISIBLE | SS_ETCHEDHORZ, section.pane,
-                                      controlId));
+            add(*control,
+                CreateChild(L"STATIC", L"", WS_VISIBLE | SS_ETCHEDHORZ, section.pane, controlId));
         } else if (control->kind == Kind::Label) {
             createLabel(*control, controlId);
         }
@@ -482,16 +477,14 @@ void FormWindow::ApplyFonts() {
                 for (int i = 0; i < ListCount(child.hwnd); ++i) {
                     const std::wstring entry = ListEntry(child.hwnd, i);
                     SIZE size{};
-                    GetTextExtentPoint32W(dc, entry.c_str(), static_cast<int>(entry.size()),
-                                          &size);
+                    GetTextExtentPoint32W(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
                     widest = std::max(widest, static_cast<int>(size.cx));
                 }
                 SelectObject(dc, old);
                 ReleaseDC(child.hwnd, dc);
-                SendMessageW(child.hwnd, CB_SETDROPPEDWIDTH,
-                             static_cast<WPARAM>(widest + Scale(8, dpi_) +
-                                                 MetricAt(SM_CXVSCROLL, dpi_)),
-                             0);
+                SendMessageW(
+                    child.hwnd, CB_SETDROPPEDWIDTH,
+                    static_cast<WPARAM>(widest + Scale(8, dpi_) + MetricAt(SM_CXVSCROLL, dpi_)), 0);
             }
         }
     }
@@ -509,9 +502,9 @@ void FormWindow::PlaceOnScreen() {
     LONG y = kDesignedPosition.y;
     LONG width = outer.right - outer.left;
     LONG height = outer.bottom - outer.top;
-    const RECT least = OuterRect(
-        {0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)}, kWindowStyle, 0,
-        dpi_);
+    const RECT least =
+        OuterRect({0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)},
+                  kWindowStyle, 0, dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     const RECT wanted{x, y, x + width, y + height};
@@ -537,7 +530,8 @@ void FormWindow::Layout() {
     const form::Margins& m = frame.reportMargins;
     const int x = panelWidth + Scale(m.left, dpi_);
     const int y = Scale(m.top, dpi_);
-    MoveWindow(report_, x, y, std::max(0, static_cast<int>(client.right) - x - Scale(m.right, dpi_)),
+    MoveWindow(report_, x, y,
+               std::max(0, static_cast<int>(client.right) - x - Scale(m.right, dpi_)),
                std::max(0, static_cast<int>(client.bottom) - y - Scale(m.bottom, dpi_)), TRUE);
     LayoutStack();
 }
@@ -555,8 +549,8 @@ void FormWindow::LayoutStack() {
     }
     UpdateScrollBar(viewHeight, stackHeight);
     GetClientRect(panel_, &view);
-    const int width = std::max(0, static_cast<int>(view.right) - Scale(m.left, dpi_) -
-                                      Scale(m.right, dpi_));
+    const int width =
+        std::max(0, static_cast<int>(view.right) - Scale(m.left, dpi_) - Scale(m.right, dpi_));
     int top = Scale(m.top, dpi_) - scroll_;
     for (Section& section : sections_) {
         const int height = Scale(section.height, dpi_);
@@ -577,8 +571,7 @@ void FormWindow::LayoutStack() {
                 const HGDIOBJ old = SelectObject(dc, formFont_);
                 const std::wstring address = Text(SiteAddress());
                 SIZE size{};
-                GetTextExtentPoint32W(dc, address.c_str(), static_cast<int>(address.size()),
-                                      &size);
+                GetTextExtentPoint32W(dc, address.c_str(), static_cast<int>(address.size()), &size);
                 SelectObject(dc, old);
                 ReleaseDC(child.hwnd, dc);
                 w = std::max(w, static_cast<int>(size.cx) + Scale(2, dpi_));
@@ -1006,9 +999,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // every other control it clicks "Расчитать".
             const HWND focus = GetFocus();
             std::string_view target = "ButtonCalc";
-            if (const auto found = nameOf_.find(focus); found != nameOf_.end() &&
-                                                        (found->second == "ButtonPrint" ||
-                                                         found->second == "LabelSite")) {
+            if (const auto found = nameOf_.find(focus);
+                found != nameOf_.end() &&
+                (found->second == "ButtonPrint" || found->second == "LabelSite")) {
                 target = found->second;
             }
             int id = 0;
@@ -1095,9 +1088,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            const RECT least = OuterRect(
-                {0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)},
-                kWindowStyle, 0, dpi_);
+            const RECT least =
+                OuterRect({0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)},
+                          kWindowStyle, 0, dpi_);
             limits->ptMinTrackSize = {least.right - least.left, least.bottom - least.top};
             return 0;
         }

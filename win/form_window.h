@@ -117,8 +117,8 @@ class FormWindow {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void BuildSection(Section& section);
-    HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style,
-                     HWND parent, int id, DWORD exStyle = 0);
+    HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, HWND parent,
+                     int id, DWORD exStyle = 0);
     void MakeFonts();
     void ApplyFonts();
     void Layout();

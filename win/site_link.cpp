@@ -28,8 +28,8 @@ std::wstring SiteLink(std::string_view site, const std::wstring& version) {
 }
 
 bool IsBrowserLink(const std::wstring& link) {
-    for (const std::wstring_view scheme : {std::wstring_view(L"http://"),
-                                           std::wstring_view(L"https://")}) {
+    for (const std::wstring_view scheme :
+         {std::wstring_view(L"http://"), std::wstring_view(L"https://")}) {
         if (StartsWith(link, scheme)) {
             const wchar_t first = link.size() > scheme.size() ? link[scheme.size()] : L'\0';
             return first != L'\0' && first != L'/' && first != L'?' && first != L'#';
