@@ -86,8 +86,7 @@ void WindowTest::SetText(const FieldRef& field, std::string_view utf8) {
 void WindowTest::Pick(std::string_view list, int entry) {
     const HWND control = Control(list);
     win::SetListIndex(control, entry);
-    SendMessageW(GetParent(control), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(control), CBN_SELCHANGE),
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(control));
     Pump();
 }

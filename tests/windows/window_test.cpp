@@ -18,6 +18,7 @@
 #include "tests/windows/window_fixture.h"
 #include "win/controls.h"
 #include "win/dpi.h"
+#include "win/gdi_print.h"
 #include "win/site_link.h"
 #include "win/utf.h"
 #include "win/version_text.h"
@@ -78,7 +79,8 @@ void TypedEstimate(FormValues& v) {
 
 const Case kCases[] = {
     {"start values", [](FormValues&) {}, {}},
-    {"typed estimate with presets", TypedEstimate,
+    {"typed estimate with presets",
+     TypedEstimate,
      {{"ComboBox_Brick", 2}, {"ComboBox_Window", 4}, {"ComboBox_Door", 3}}},
     {"every section by its total area",
      [](FormValues& v) {
@@ -114,7 +116,8 @@ const Case kCases[] = {
      },
      {}},
     {"refused: a text that is no number",
-     [](FormValues& v) { v.text(T::BuildingLength) = "2.5 м"; }, {}},
+     [](FormValues& v) { v.text(T::BuildingLength) = "2.5 м"; },
+     {}},
     {"refused: a block of height 0", [](FormValues& v) { v.text(T::BlockHeight) = "0"; }, {}},
     {"refused: a gable outside its range",
      [](FormValues& v) {
@@ -130,8 +133,11 @@ const Case kCases[] = {
      },
      {}},
     {"refused: Cyrillic in a field",
-     [](FormValues& v) { v.text(T::DoorTotalArea) = "три"; v.count(C::DoorCount) = "1";
-                         v.flag(S::UseDoorTotalArea) = true; },
+     [](FormValues& v) {
+         v.text(T::DoorTotalArea) = "три";
+         v.count(C::DoorCount) = "1";
+         v.flag(S::UseDoorTotalArea) = true;
+     },
      {}},
 };
 
@@ -256,12 +262,25 @@ std::vector<std::string> WalkTabOrder(const win::FormWindow& window, bool backwa
 }
 
 TEST_F(WindowTest, TabOrderIsTheFormsSkippingDisabledControls) {
-    const std::vector<std::string> start = {
-        "Edit_a",        "Edit_h",         "CheckBox_S",       "ComboBox_Brick",
-        "Edit_BrickLong", "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight",
-        "Edit_BrickPrice", "ComboBox_WallThickness", "ComboBox_SolutionThickness",
-        "ComboBox_Masonrymesh", "CSpinEdit_FrontCount", "CSpinEdit_WindowCount",
-        "CSpinEdit_DoorCount", "ButtonCalc", "ButtonPrint", "LabelSite", "RichEdit"};
+    const std::vector<std::string> start = {"Edit_a",
+                                            "Edit_h",
+                                            "CheckBox_S",
+                                            "ComboBox_Brick",
+                                            "Edit_BrickLong",
+                                            "Edit_BrickWidth",
+                                            "Edit_BrickHeight",
+                                            "Edit_BrickWeight",
+                                            "Edit_BrickPrice",
+                                            "ComboBox_WallThickness",
+                                            "ComboBox_SolutionThickness",
+                                            "ComboBox_Masonrymesh",
+                                            "CSpinEdit_FrontCount",
+                                            "CSpinEdit_WindowCount",
+                                            "CSpinEdit_DoorCount",
+                                            "ButtonCalc",
+                                            "ButtonPrint",
+                                            "LabelSite",
+                                            "RichEdit"};
     EXPECT_EQ(WalkTabOrder(*window_, false), start);
 
     // An open window section: the list, then the height before the width.
@@ -269,10 +288,10 @@ TEST_F(WindowTest, TabOrderIsTheFormsSkippingDisabledControls) {
     std::vector<std::string> opened = WalkTabOrder(*window_, false);
     const auto at = std::find(opened.begin(), opened.end(), "CSpinEdit_WindowCount");
     ASSERT_NE(at, opened.end());
-    EXPECT_EQ(std::vector<std::string>(at, at + 6),
-              (std::vector<std::string>{"CSpinEdit_WindowCount", "ComboBox_Window",
-                                        "Edit_WindowHeight", "Edit_WindowWidth",
-                                        "CheckBox_WindowS", "CSpinEdit_DoorCount"}));
+    EXPECT_EQ(
+        std::vector<std::string>(at, at + 6),
+        (std::vector<std::string>{"CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight",
+                                  "Edit_WindowWidth", "CheckBox_WindowS", "CSpinEdit_DoorCount"}));
     std::vector<std::string> back = WalkTabOrder(*window_, true);
     std::reverse(back.begin(), back.end());
     EXPECT_EQ(back, opened);
@@ -358,7 +377,8 @@ TEST_F(WindowTest, WheelChangesNoInputThatHasNoFocus) {
     // With the focus, the count steps.
     SetFocus(count);
     const RECT r = Rect("CSpinEdit_FrontCount");
-    SendMessageW(count, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(r.left + 5, r.top + 5));
+    SendMessageW(count, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA),
+                 MAKELPARAM(r.left + 5, r.top + 5));
     Pump();
     EXPECT_EQ(win::TextOf(count), L"1");
 }
@@ -443,6 +463,95 @@ TEST_F(WindowTest, PlacesAndFontsScaleWithTheMonitorsDpi) {
         EXPECT_EQ(font.lfHeight, -win::Scale(11, dpi));
         EXPECT_EQ(std::wstring(font.lfFaceName), L"Tahoma");
     }
+}
+
+}  // namespace
+}  // namespace tavrolen::test
+
+namespace tavrolen::test {
+namespace {
+
+// The README's estimate typed into the window, its report written as the
+// headless tool writes one (each line and a line feed, UTF-8) into the file
+// that TAVROLEN_WINDOW_REPORT names: scripts/test-windows compares it with
+// the tools' output byte for byte. Without the variable it checks the report
+// against the core only.
+TEST_F(WindowTest, TypedEstimateAsTheToolWritesIt) {
+    FormValues values;
+    TypedEstimate(values);
+    Enter(values);
+    for (const ListPick& pick : {ListPick{"ComboBox_Brick", 2}, ListPick{"ComboBox_Window", 4},
+                                 ListPick{"ComboBox_Door", 3}}) {
+        Pick(pick.list, pick.entry);
+        ApplyPreset(values, pick);
+    }
+    Click("ButtonCalc");
+    ASSERT_EQ(window_->ReportLines(), RunCore(values).lines);
+    std::string text;
+    for (const std::wstring& line : window_->ReportLines()) {
+        text += win::Narrow(line) + "\n";
+    }
+    wchar_t path[1024] = {};
+    if (GetEnvironmentVariableW(L"TAVROLEN_WINDOW_REPORT", path, 1024) > 0) {
+        const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        CloseHandle(file);
+        EXPECT_EQ(written, text.size());
+    }
+}
+
+}  // namespace
+}  // namespace tavrolen::test
+
+namespace tavrolen::test {
+namespace {
+
+// Printing for real, through GDI and Wine's spooler into the private CUPS
+// queue of scripts/cups-test-env: run by scripts/test-windows with
+// TAVROLEN_PRINT_TEST=1, which then reads the job and its PDF back. Without
+// a default printer the refusal must name it.
+TEST_F(WindowTest, PrintsTheReportOnTheDefaultPrinter) {
+    wchar_t mode[16] = {};
+    GetEnvironmentVariableW(L"TAVROLEN_PRINT_TEST", mode, 16);
+    if (std::wstring_view(mode) == L"") {
+        GTEST_SKIP() << "scripts/test-windows prints with TAVROLEN_PRINT_TEST set";
+    }
+    window_->SetReportPrinter(win::PrintOnDefaultPrinter);
+    Click("ButtonCalc");
+    Click("ButtonPrint");
+    if (std::wstring_view(mode) == L"no-printer") {
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_EQ(win::Narrow(errors_.front()), "Не найден принтер по умолчанию.");
+    } else if (std::wstring_view(mode) == L"refused") {
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_EQ(win::Narrow(errors_.front()), "Система печати не приняла задание.");
+    } else {
+        EXPECT_TRUE(errors_.empty()) << win::Narrow(errors_.front());
+    }
+}
+
+}  // namespace
+}  // namespace tavrolen::test
+
+namespace tavrolen::test {
+namespace {
+
+// The site link through the real shell: run by scripts/test-windows with
+// TAVROLEN_LINK_TEST set and a stand-in xdg-open first on PATH, which then
+// waits for the address the stand-in received (the shell returns before
+// the opener runs).
+TEST_F(WindowTest, OpensTheSiteLinkThroughTheShell) {
+    wchar_t mode[16] = {};
+    if (GetEnvironmentVariableW(L"TAVROLEN_LINK_TEST", mode, 16) == 0) {
+        GTEST_SKIP() << "scripts/test-windows opens the link with TAVROLEN_LINK_TEST set";
+    }
+    window_->SetLinkOpener(win::OpenInBrowser);
+    SetFocus(Control("LabelSite"));
+    Press(VK_RETURN);
+    EXPECT_TRUE(errors_.empty());
 }
 
 }  // namespace
