@@ -1,0 +1,162 @@
+#pragma once
+
+// The one window of the program on Windows, FormCalc, built on the Win32 API.
+//
+// Data flow: the user fills the controls of the input panel; "Расчитать" (or
+// Enter) runs CalcRun, which first checks every field it will read, then
+// reads each control through WindowInputSource at the step that needs it and
+// writes the report lines through ReportEdit into the report box. A refused
+// field empties the report box, shows its message in the error box and then
+// holds the focus with its text selected. The preset lists write their sizes
+// into the fields, and the counts and "Ввести общую площадь" boxes open,
+// close and lock the sections (form/section_modes.h); neither computes.
+// "Печать" hands the report to a printer and the site link its address to
+// an opener, both replaceable in tests. Every handler's error ends the
+// handler and shows in the error box while the window goes on.
+//
+// Every control of the shared form table (form/form_table.h) is created at
+// its designed place, scaled to the monitor's DPI; each field's caption and a
+// hidden label with its full name (caption, section where captions repeat,
+// unit) come right before it, so the creation order is the Tab order and
+// screen readers name the field by the label before it.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/input_fields.h"
+#include "form/form_table.h"
+#include "form/section_modes.h"
+
+namespace tavrolen::win {
+
+// Shows an error: the real message box by default.
+using ErrorDisplay = std::function<void(HWND owner, const std::wstring& text)>;
+// Prints the report lines as one job; throws std::runtime_error (a Russian
+// message in UTF-8) when it cannot. The default printer through GDI by
+// default.
+using ReportPrinter = std::function<void(const std::vector<std::wstring>& lines)>;
+// Opens an address in the browser; the shell by default.
+using LinkOpener = std::function<void(HWND owner, const std::wstring& link)>;
+
+void ShowErrorBox(HWND owner, const std::wstring& text);
+
+// The text the error box shows for a message: a full stop is appended when
+// the last character's code is above that of ".".
+//   "Ошибка" -> "Ошибка."   "Ошибка." -> "Ошибка."   "" -> ""
+std::wstring ErrorBoxText(std::wstring message);
+
+class FormWindow {
+  public:
+    // Creates the window, hidden, with every control in its start state
+    // (FormCreate has run). Throws std::runtime_error when the system cannot
+    // create it.
+    FormWindow();
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND hwnd() const { return window_; }
+    // Shows the window with the focus in the first field, its text selected.
+    void Show(int showCommand);
+    // Offers a message of the loop to the window's keyboard handling (Tab,
+    // Shift+Tab, Enter as the default button); true when it took it.
+    bool TranslateKeyboard(MSG& message);
+
+    // A control by its name in the form table; nullptr for none.
+    HWND Control(std::string_view name) const;
+    // The control of an input field.
+    HWND FieldControl(const FieldRef& field) const;
+    // The report as it stands, one entry per line.
+    std::vector<std::wstring> ReportLines() const;
+
+    void SetErrorDisplay(ErrorDisplay display) { showError_ = std::move(display); }
+    void SetReportPrinter(ReportPrinter printer) { print_ = std::move(printer); }
+    void SetLinkOpener(LinkOpener opener) { openLink_ = std::move(opener); }
+    // Whether closing the window ends the message loop (the program's window
+    // does; a test's windows do not).
+    void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+
+    // The handlers, named after their control and event.
+    void FormCreate();
+    void ButtonCalcClick();
+    void ComboBox_WindowChange();
+    void ComboBox_DoorChange();
+    void ComboBox_BrickChange();
+    void CSpinEdit_FrontCountChange();
+    void CSpinEdit_WindowCountChange();
+    void CSpinEdit_DoorCountChange();
+    void ButtonPrintClick();
+    void LabelSiteClick();
+    void CheckBox_WindowSClick();
+    void CheckBox_DoorSClick();
+    void ComboBox_WallThicknessChange();
+    void CheckBox_FrontSClick();
+    void CheckBox_SClick();
+
+  private:
+    struct Placed {
+        HWND hwnd = nullptr;
+        const form::Control* control = nullptr;
+        form::Rect place;  // designed, in its section
+    };
+    struct Section {
+        HWND pane = nullptr;
+        HWND group = nullptr;  // the frame with the title; none for the button row
+        const form::Control* control = nullptr;
+        int height = 0;  // designed
+        std::vector<Placed> children;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void Build();
+    void BuildSection(Section& section);
+    HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, HWND parent,
+                     int id, DWORD exStyle = 0);
+    void MakeFonts();
+    void ApplyFonts();
+    void Layout();
+    void LayoutStack();
+    void UpdateScrollBar(int viewHeight, int stackHeight);
+    void ScrollPanelTo(int position);
+    void ScrollPanelBy(int pixels);
+    void EnsureVisible(HWND control);
+    void PlaceOnScreen();
+    void SetSectionHeight(std::string_view group, int height);
+    void ApplyCount(std::string_view count);
+    void ApplyTotalArea(std::string_view box);
+    void Apply(const form::SectionRule& rule, const form::SectionMove& move);
+    void Dispatch(HWND control, UINT code);
+    void OnNotify(const NMHDR& header, LRESULT& result);
+    void DrawListItem(const DRAWITEMSTRUCT& item);
+    void RunGuarded(void (FormWindow::*handler)());
+    void ShowRefusedField(const FieldRef& field);
+    void ShowError(const std::wstring& message);
+
+    HWND window_ = nullptr;
+    HWND panel_ = nullptr;   // ScrollBox1: the stack of sections
+    HWND report_ = nullptr;  // RichEdit
+    HWND tooltips_ = nullptr;
+    UINT dpi_ = 96;
+    int scroll_ = 0;  // how far the stack is scrolled, in pixels
+    bool ready_ = false;
+    bool quitOnDestroy_ = false;
+    HFONT formFont_ = nullptr;
+    HFONT reportFont_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    std::vector<Section> sections_;
+    std::map<std::string, HWND, std::less<>> byName_;
+    std::map<HWND, std::string> nameOf_;
+    std::vector<std::wstring> reportLines_;
+    ErrorDisplay showError_ = ShowErrorBox;
+    ReportPrinter print_;
+    LinkOpener openLink_;
+};
+
+}  // namespace tavrolen::win

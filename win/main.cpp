@@ -1,0 +1,39 @@
+// Start-up of Tavrolen.exe: creates the one window, runs the message loop
+// until the window is closed, and ends with exit code 0 whatever happened.
+// The program takes no options; the command line is ignored.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "win/form_window.h"
+#include "win/utf.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof(controls);
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_TAB_CLASSES;
+    InitCommonControlsEx(&controls);
+    // An error that escapes start-up or the loop is shown like a handler's
+    // error; the program still ends normally.
+    try {
+        tavrolen::win::FormWindow FormCalc;
+        FormCalc.SetQuitOnDestroy(true);
+        FormCalc.Show(showCommand);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (!FormCalc.TranslateKeyboard(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    } catch (const std::exception& error) {
+        tavrolen::win::ShowErrorBox(
+            nullptr, tavrolen::win::ErrorBoxText(tavrolen::win::Widen(error.what())));
+    } catch (...) {
+        tavrolen::win::ShowErrorBox(nullptr, L"");
+    }
+    return 0;
+}
