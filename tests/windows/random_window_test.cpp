@@ -19,9 +19,9 @@
 namespace tavrolen::test {
 namespace {
 
-const char* const kTexts[] = {
-    "0",  "1",     "2,5",  "12.5", "1e3", " 7 ", "abc", "три", "", "-1",  "1000", "1000,01",
-    "0,01", "9999", "10000", "1 200", "2.5 м", "0x10", "nan", "inf", "50", "51", "100", "3.6"};
+const char* const kTexts[] = {"0",     "1",    "2,5",  "12.5",    "1e3",  " 7 ",  "abc",   "три",
+                              "",      "-1",   "1000", "1000,01", "0,01", "9999", "10000", "1 200",
+                              "2.5 м", "0x10", "nan",  "inf",     "50",   "51",   "100",   "3.6"};
 const char* const kCounts[] = {"0", "1", "2", "5", "9999", "12000", "-3", "abc", "", "1,5"};
 
 // The values the window's controls hold, read with plain messages.
@@ -50,15 +50,13 @@ class RandomWindowTest : public WindowTest, public ::testing::WithParamInterface
 
 TEST_P(RandomWindowTest, ReportAlwaysEqualsTheCores) {
     std::mt19937 random(GetParam());
-    const auto pick = [&random](std::size_t n) {
-        return static_cast<std::size_t>(random() % n);
-    };
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     std::vector<std::string_view> edits, lists, boxes, counts;
-    for (const char* name : {"Edit_b", "Edit_a", "Edit_h", "Edit_S", "Edit_BrickLong",
-                             "Edit_BrickWidth", "Edit_BrickHeight", "Edit_BrickWeight",
-                             "Edit_BrickPrice", "Edit_FrontWidth", "Edit_FrontLong",
-                             "Edit_FrontS", "Edit_WindowWidth", "Edit_WindowHeight",
-                             "Edit_WindowS", "Edit_DoorWidth", "Edit_DoorHeight", "Edit_DoorS"}) {
+    for (const char* name :
+         {"Edit_b", "Edit_a", "Edit_h", "Edit_S", "Edit_BrickLong", "Edit_BrickWidth",
+          "Edit_BrickHeight", "Edit_BrickWeight", "Edit_BrickPrice", "Edit_FrontWidth",
+          "Edit_FrontLong", "Edit_FrontS", "Edit_WindowWidth", "Edit_WindowHeight", "Edit_WindowS",
+          "Edit_DoorWidth", "Edit_DoorHeight", "Edit_DoorS"}) {
         edits.emplace_back(name);
     }
     for (const char* name :
@@ -66,10 +64,12 @@ TEST_P(RandomWindowTest, ReportAlwaysEqualsTheCores) {
           "ComboBox_Masonrymesh", "ComboBox_Window", "ComboBox_Door"}) {
         lists.emplace_back(name);
     }
-    for (const char* name : {"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS", "CheckBox_DoorS"}) {
+    for (const char* name :
+         {"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS", "CheckBox_DoorS"}) {
         boxes.emplace_back(name);
     }
-    for (const char* name : {"CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"}) {
+    for (const char* name :
+         {"CSpinEdit_FrontCount", "CSpinEdit_WindowCount", "CSpinEdit_DoorCount"}) {
         counts.emplace_back(name);
     }
 
