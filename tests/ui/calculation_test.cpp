@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -101,6 +102,56 @@ class CalculationTest : public QObject {
              {"Окна: 5 шт", "Площадь окна: 2.18 м2", "Общая площадь окон: 10.92 м2",
               "Площадь фронтона: 10 м2", "Общая площадь стен: 95.88 м2"}) {
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        }
+    }
+
+    // The README's estimate typed into the window, its report written as the
+    // headless tool writes one (each line and a line feed, UTF-8) into the
+    // file that TAVROLEN_WINDOW_REPORT names: scripts/test-windows compares
+    // it with the tools' and the Win32 window's byte for byte.
+    void TypedEstimateAsTheToolWritesIt() {
+        TypeOver(fixture_->Get("Edit_b"), QStringLiteral("12,5"));
+        TypeOver(fixture_->Get("Edit_a"), QStringLiteral("9"));
+        TypeOver(fixture_->Get("Edit_h"), QStringLiteral("2,8"));
+        TypeOver(fixture_->Get("CSpinEdit_FrontCount"), QStringLiteral("2"));
+        TypeOver(fixture_->Get("Edit_FrontWidth"), QStringLiteral("8"));
+        TypeOver(fixture_->Get("Edit_FrontLong"), QStringLiteral("2,5"));
+        TypeOver(fixture_->Get("CSpinEdit_WindowCount"), QStringLiteral("5"));
+        QVERIFY(PickEntry(fixture_->Get<QComboBox>("ComboBox_Window"), 4));
+        TypeOver(fixture_->Get("CSpinEdit_DoorCount"), QStringLiteral("2"));
+        QVERIFY(PickEntry(fixture_->Get<QComboBox>("ComboBox_Door"), 3));
+        QVERIFY(PickEntry(fixture_->Get<QComboBox>("ComboBox_Brick"), 2));
+        ClickCalc();
+
+        FormValues values;
+        values.text(TextField::BuildingLength) = "12,5";
+        values.text(TextField::BuildingWidth) = "9";
+        values.text(TextField::WallHeight) = "2,8";
+        values.count(CountField::GableCount) = "2";
+        values.text(TextField::GableWidth) = "8";
+        values.text(TextField::GableHeight) = "2,5";
+        values.count(CountField::WindowCount) = "5";
+        values.text(TextField::WindowWidth) = "1.30";
+        values.text(TextField::WindowHeight) = "2.20";
+        values.count(CountField::DoorCount) = "2";
+        values.text(TextField::DoorWidth) = "0.8";
+        values.text(TextField::DoorHeight) = "2";
+        values.text(TextField::BlockLength) = "390";
+        values.text(TextField::BlockWidth) = "190";
+        values.text(TextField::BlockHeight) = "188";
+        values.text(TextField::BlockWeight) = "10.5";
+        values.text(TextField::BlockPrice) = "0";
+        const QStringList lines = fixture_->ReportLines();
+        QCOMPARE(lines, RunCore(values).lines);
+
+        const QString path = qEnvironmentVariable("TAVROLEN_WINDOW_REPORT");
+        if (!path.isEmpty()) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+            for (const QString& line : lines) {
+                file.write(line.toUtf8() + '\n');
+            }
+            QVERIFY(file.flush());
         }
     }
 
