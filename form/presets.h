@@ -130,7 +130,9 @@ struct PresetMove {
     std::array<TextWrite, 5> writes{};
     std::size_t writeCount = 0;
 
-    std::span<const TextWrite> Writes() const { return {writes.data(), writeCount}; }
+    // Only of a move that is kept: the span points into it.
+    std::span<const TextWrite> Writes() const& { return {writes.data(), writeCount}; }
+    void Writes() const&& = delete;
 };
 PresetMove PresetMoveFor(const PresetList& list, int entry);
 

@@ -65,7 +65,9 @@ struct SectionMove {
     std::array<EnabledWrite, 5> writes{};
     std::size_t writeCount = 0;
 
-    std::span<const EnabledWrite> Writes() const { return {writes.data(), writeCount}; }
+    // Only of a move that is kept: the span points into it.
+    std::span<const EnabledWrite> Writes() const& { return {writes.data(), writeCount}; }
+    void Writes() const&& = delete;
 };
 
 // A count that changed to `count`: any count other than 0, a negative one

@@ -780,31 +780,24 @@ void FormWindow::ShowError(const std::wstring& message) {
     showError_(window_, message);
 }
 
-void FormWindow::ComboBox_WindowChange() {
-    const HWND list = Control("ComboBox_Window");
-    if (const form::OpeningPreset* preset = form::WindowPresetForEntry(ListIndex(list))) {
-        SetTextOf(Control("Edit_WindowWidth"), Text(preset->width));
-        SetTextOf(Control("Edit_WindowHeight"), Text(preset->height));
+void FormWindow::ApplyPreset(std::string_view list) {
+    const form::PresetMove move =
+        form::PresetMoveFor(*form::FindPresetList(list), ListIndex(Control(list)));
+    for (const form::TextWrite& write : move.Writes()) {
+        SetTextOf(Control(write.control), Text(write.text));
     }
+}
+
+void FormWindow::ComboBox_WindowChange() {
+    ApplyPreset("ComboBox_Window");
 }
 
 void FormWindow::ComboBox_DoorChange() {
-    const HWND list = Control("ComboBox_Door");
-    if (const form::OpeningPreset* preset = form::DoorPresetForEntry(ListIndex(list))) {
-        SetTextOf(Control("Edit_DoorHeight"), Text(preset->height));
-        SetTextOf(Control("Edit_DoorWidth"), Text(preset->width));
-    }
+    ApplyPreset("ComboBox_Door");
 }
 
 void FormWindow::ComboBox_BrickChange() {
-    const HWND list = Control("ComboBox_Brick");
-    if (const form::BlockPreset* preset = form::BlockPresetForEntry(ListIndex(list))) {
-        SetTextOf(Control("Edit_BrickLong"), Text(preset->length));
-        SetTextOf(Control("Edit_BrickWidth"), Text(preset->width));
-        SetTextOf(Control("Edit_BrickHeight"), Text(preset->height));
-        SetTextOf(Control("Edit_BrickWeight"), Text(preset->weight));
-        SetTextOf(Control("Edit_BrickPrice"), Text(preset->price));
-    }
+    ApplyPreset("ComboBox_Brick");
 }
 
 void FormWindow::CSpinEdit_FrontCountChange() {

@@ -129,6 +129,8 @@ class FormWindow {
     void EnsureVisible(HWND control);
     void PlaceOnScreen();
     void SetSectionHeight(std::string_view group, int height);
+    // Writes the sizes of the entry picked in `list` into its section's fields.
+    void ApplyPreset(std::string_view list);
     void ApplyCount(std::string_view count);
     void ApplyTotalArea(std::string_view box);
     void Apply(const form::SectionRule& rule, const form::SectionMove& move);

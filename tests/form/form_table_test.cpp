@@ -148,7 +148,8 @@ TEST(FormTable, FieldsAreTheFieldTables) {
             start = c.checked ? "true" : "false";
         }
         for (const PresetList& list : kPresetLists) {
-            for (const TextWrite& write : PresetMoveFor(list, list.startEntry).Writes()) {
+            const PresetMove move = PresetMoveFor(list, list.startEntry);
+            for (const TextWrite& write : move.Writes()) {
                 if (write.control == c.name) {
                     start = write.text;
                 }
@@ -189,18 +190,21 @@ TEST(FormTable, PresetEntriesWriteTheirSectionsFields) {
         }
         const int last = static_cast<int>(list.entries.size()) - 1;
         for (int entry : {-1, 0, last + 1}) {
-            EXPECT_TRUE(PresetMoveFor(list, entry).Writes().empty()) << entry;
+            EXPECT_EQ(PresetMoveFor(list, entry).writeCount, 0u) << entry;
         }
-        EXPECT_EQ(PresetMoveFor(list, last).Writes().size(), list.fields.size());
+        EXPECT_EQ(PresetMoveFor(list, last).writeCount, list.fields.size());
     }
-    const auto writes = PresetMoveFor(kPresetLists[2], 1).Writes();
+    const PresetMove door = PresetMoveFor(kPresetLists[2], 1);
+    const auto writes = door.Writes();
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0], (TextWrite{"Edit_DoorHeight", "2"}));
     EXPECT_EQ(writes[1], (TextWrite{"Edit_DoorWidth", "0.6"}));
-    const auto block = PresetMoveFor(kPresetLists[0], 2).Writes();
+    const PresetMove blockMove = PresetMoveFor(kPresetLists[0], 2);
+    const auto block = blockMove.Writes();
     ASSERT_EQ(block.size(), 5u);
     EXPECT_EQ(block[3], (TextWrite{"Edit_BrickWeight", "10.5"}));
-    const auto window = PresetMoveFor(kPresetLists[1], 6).Writes();
+    const PresetMove windowMove = PresetMoveFor(kPresetLists[1], 6);
+    const auto window = windowMove.Writes();
     ASSERT_EQ(window.size(), 2u);
     EXPECT_EQ(window[0], (TextWrite{"Edit_WindowWidth", "2.40"}));
 }

@@ -91,7 +91,8 @@ QString ShownText(QWidget* w) {
 QString TextAtStart(const Control& c) {
     std::string_view text = c.text;
     for (const tavrolen::form::PresetList& list : tavrolen::form::kPresetLists) {
-        for (const auto& write : tavrolen::form::PresetMoveFor(list, list.startEntry).Writes()) {
+        const auto move = tavrolen::form::PresetMoveFor(list, list.startEntry);
+        for (const auto& write : move.Writes()) {
             if (write.control == c.name) {
                 text = write.text;
             }

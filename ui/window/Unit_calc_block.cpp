@@ -203,8 +203,8 @@ void TFormCalc::ShowRefusedField(const FieldRef& field) {
 
 void TFormCalc::ApplyPreset(QComboBox& list) {
     const form::PresetList& presets = *form::FindPresetList(list.objectName().toStdString());
-    for (const form::TextWrite& write :
-         form::PresetMoveFor(presets, list.currentIndex()).Writes()) {
+    const form::PresetMove move = form::PresetMoveFor(presets, list.currentIndex());
+    for (const form::TextWrite& write : move.Writes()) {
         findChild<QLineEdit*>(Text(write.control))->setText(Text(write.text));
     }
 }
