@@ -193,14 +193,18 @@ TEST(FormTable, PresetEntriesWriteTheirSectionsFields) {
         }
         EXPECT_EQ(PresetMoveFor(list, last).Writes().size(), list.fields.size());
     }
-    const auto writes = PresetMoveFor(kPresetLists[2], 1).Writes();
+    // Writes() looks into the move: each move is kept while its writes are read.
+    const PresetMove door = PresetMoveFor(kPresetLists[2], 1);
+    const auto writes = door.Writes();
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[0], (TextWrite{"Edit_DoorHeight", "2"}));
     EXPECT_EQ(writes[1], (TextWrite{"Edit_DoorWidth", "0.6"}));
-    const auto block = PresetMoveFor(kPresetLists[0], 2).Writes();
+    const PresetMove blockMove = PresetMoveFor(kPresetLists[0], 2);
+    const auto block = blockMove.Writes();
     ASSERT_EQ(block.size(), 5u);
     EXPECT_EQ(block[3], (TextWrite{"Edit_BrickWeight", "10.5"}));
-    const auto window = PresetMoveFor(kPresetLists[1], 6).Writes();
+    const PresetMove windowMove = PresetMoveFor(kPresetLists[1], 6);
+    const auto window = windowMove.Writes();
     ASSERT_EQ(window.size(), 2u);
     EXPECT_EQ(window[0], (TextWrite{"Edit_WindowWidth", "2.40"}));
 }
