@@ -2,6 +2,8 @@
 #   cmake --install <build>      the programs, desktop entry, icons, AppStream
 #                                metainfo and man pages under the prefix
 #   cpack -G DEB (in <build>)    tavrolen_<version>_<arch>.deb
+#   cpack (in a Windows build)   the setup program and the portable zip
+#                                (cmake/WindowsPackaging.cmake)
 # The programs themselves are installed by app/ and cli/.
 include(GNUInstallDirs)
 
@@ -151,5 +153,9 @@ if(TAVROLEN_BUILD_UI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups)
+endif()
+# A Windows build makes the setup program and the portable zip instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
 endif()
 include(CPack)
