@@ -576,7 +576,11 @@ void FormWindow::LayoutStack() {
                 ReleaseDC(child.hwnd, dc);
                 w = std::max(w, static_cast<int>(size.cx) + Scale(2, dpi_));
             }
-            MoveWindow(child.hwnd, Scale(p.x, dpi_), Scale(p.y, dpi_), w, h, TRUE);
+            // The up-down buttons take their width off the field's and then
+            // overlap its border by 2 pixels: the field starts that much
+            // wider, so the pair ends at the designed right edge.
+            const int buddyOverlap = child.control->kind == Kind::Count ? 2 : 0;
+            MoveWindow(child.hwnd, Scale(p.x, dpi_), Scale(p.y, dpi_), w + buddyOverlap, h, TRUE);
             if (child.control->kind == Kind::Count) {
                 // The up-down buttons sit inside the field's right end.
                 const HWND updown = Control(std::string(child.control->name) + ".updown");

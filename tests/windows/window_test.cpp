@@ -439,6 +439,70 @@ TEST_F(WindowTest, ErrorBoxShowsTheRefusal) {
     EXPECT_EQ(caption, L"Tavrolen");
 }
 
+// The window's controls against the shared control table, which the Qt
+// window is checked against too: each control's place in its section at
+// 96 dpi and its caption, and the creation order of the tab stops (the
+// order Tab follows) the table's Tab order.
+void CollectInCreationOrder(HWND parent, std::vector<HWND>& out) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        out.push_back(child);
+        CollectInCreationOrder(child, out);
+    }
+}
+
+// The right edge of a control; of a count, its up and down buttons'.
+LONG RightEdge(HWND control) {
+    RECT r;
+    GetWindowRect(control, &r);
+    for (HWND sibling = GetWindow(GetParent(control), GW_CHILD); sibling != nullptr;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        wchar_t name[64] = {};
+        GetClassNameW(sibling, name, 64);
+        if (std::wstring_view(name) == UPDOWN_CLASSW &&
+            reinterpret_cast<HWND>(SendMessageW(sibling, UDM_GETBUDDY, 0, 0)) == control) {
+            GetWindowRect(sibling, &r);
+        }
+    }
+    return r.right;
+}
+
+TEST_F(WindowTest, ControlsStandWhereTheFormTableSays) {
+    const auto Right = [this](const form::Control& c) { return RightEdge(Control(c.name)); };
+    for (const form::Control& c : form::Controls()) {
+        if (c.section.empty() || c.kind == form::Kind::Link) {
+            continue;  // sections stack, the report fills its panel; the link is sized to the
+                       // address
+        }
+        SCOPED_TRACE(std::string(c.name));
+        const RECT section = Rect(c.section);
+        const RECT control = Rect(c.name);
+        EXPECT_EQ(control.left - section.left, c.place.x);
+        EXPECT_EQ(control.top - section.top, c.place.y);
+        EXPECT_EQ(Right(c) - control.left, c.place.width);
+        if (c.kind != form::Kind::List) {  // a list's height is its open drop-down's
+            EXPECT_EQ(control.bottom - control.top, c.place.height);
+        }
+        if (c.kind == form::Kind::Label || c.kind == form::Kind::CheckBox ||
+            c.kind == form::Kind::Button) {
+            wchar_t text[256] = {};
+            GetWindowTextW(Control(c.name), text, 256);
+            EXPECT_EQ(win::Narrow(text), c.text);
+        }
+    }
+    std::vector<HWND> created;
+    CollectInCreationOrder(window_->hwnd(), created);
+    std::vector<std::string> tabStops;
+    for (HWND w : created) {
+        for (std::string_view name : form::TabOrder()) {
+            if (Control(name) == w) {
+                tabStops.emplace_back(name);
+            }
+        }
+    }
+    EXPECT_EQ(tabStops, std::vector<std::string>(form::TabOrder().begin(), form::TabOrder().end()));
+}
+
 // At 125, 150 and 200 % every place and the font scale with the DPI.
 TEST_F(WindowTest, PlacesAndFontsScaleWithTheMonitorsDpi) {
     for (const UINT dpi : {120u, 144u, 192u, 96u}) {
