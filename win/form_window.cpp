@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "calc/input_check.h"
+#include "form/accessible_names.h"
+#include "form/form_texts.h"
 #include "form/hint_texts.h"
 #include "form/presets.h"
 #include "form/section_modes.h"
@@ -26,13 +28,6 @@ namespace {
 using form::Kind;
 
 constexpr wchar_t kWindowClass[] = L"TavrolenForm";
-constexpr wchar_t kErrorBoxCaption[] = L"Tavrolen";
-constexpr wchar_t kEmptyReportMessage[] =
-    L"Отчет пуст: сначала выполните расчет кнопкой «Расчитать».";
-constexpr wchar_t kVersionPrefix[] = L". Версия ";
-constexpr char kReportName[] = "Отчет";
-// The caption of the block, window and door lists.
-constexpr std::string_view kPresetListCaption = "Размеры";
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr POINT kDesignedPosition{549, 309};
@@ -64,43 +59,6 @@ std::wstring HintText(std::string_view hint) {
         text += c;
     }
     return text;
-}
-
-// What screen readers call a control: its caption, the section where the
-// same caption stands in more than one section, then the unit.
-//   Edit_b -> "Длина строения, м"   Edit_FrontS -> "Общая площадь — Фронтоны, м2"
-//   ComboBox_Door -> "Размеры — Дверные проемы"
-std::string AccessibleName(std::string_view control) {
-    struct Named {
-        std::string_view control;
-        std::string_view caption;
-        std::string_view section;
-        std::string_view unit;
-    };
-    std::vector<Named> all;
-    for (const InputField& row : InputFields()) {
-        all.push_back({FieldControlName(row.field), row.caption, row.section, row.unit});
-    }
-    all.push_back({"ComboBox_Brick", kPresetListCaption, sections::kBlock, ""});
-    all.push_back({"ComboBox_Window", kPresetListCaption, sections::kWindows, ""});
-    all.push_back({"ComboBox_Door", kPresetListCaption, sections::kDoors, ""});
-    for (const Named& n : all) {
-        if (n.control != control) {
-            continue;
-        }
-        std::string name(n.caption);
-        if (std::count_if(all.begin(), all.end(),
-                          [&n](const Named& o) { return o.caption == n.caption; }) > 1) {
-            name += " — ";
-            name += n.section;
-        }
-        if (!n.unit.empty()) {
-            name += ", ";
-            name += n.unit;
-        }
-        return name;
-    }
-    return {};
 }
 
 bool Contains(const RECT& outer, const RECT& inner) {
@@ -150,7 +108,7 @@ class ReportSink final : public Report {
 }  // namespace
 
 void ShowErrorBox(HWND owner, const std::wstring& text) {
-    MessageBoxExW(owner, text.c_str(), kErrorBoxCaption, MB_OK | MB_ICONERROR,
+    MessageBoxExW(owner, text.c_str(), Text(form::kErrorBoxCaption).c_str(), MB_OK | MB_ICONERROR,
                   MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT));
 }
 
@@ -266,7 +224,7 @@ void FormWindow::Build() {
     }
 
     // The report fills the right panel; a hidden label names it.
-    CreateChild(L"STATIC", Text(kReportName), SS_LEFT | SS_NOPREFIX, window_, 0);
+    CreateChild(L"STATIC", Text(form::kReportName), SS_LEFT | SS_NOPREFIX, window_, 0);
     report_ = CreateChild(L"EDIT", L"",
                           WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
                               ES_AUTOVSCROLL | ES_NOHIDESEL,
@@ -336,7 +294,7 @@ void FormWindow::BuildSection(Section& section) {
                 createLabel(*label, labelId);
             }
         }
-        if (const std::string name = AccessibleName(control->name); !name.empty()) {
+        if (const std::string name = form::AccessibleName(control->name); !name.empty()) {
             CreateChild(L"STATIC", Text(name), SS_LEFT | SS_NOPREFIX, section.pane, 0);
         }
         const DWORD tab = WS_VISIBLE | WS_TABSTOP;
@@ -730,7 +688,7 @@ void FormWindow::FormCreate() {
     CSpinEdit_WindowCountChange();
     CSpinEdit_DoorCountChange();
     LayoutStack();
-    SetTextOf(window_, TextOf(window_) + kVersionPrefix + ReadVersionText());
+    SetTextOf(window_, TextOf(window_) + Text(form::kVersionPrefix) + ReadVersionText());
 }
 
 void FormWindow::ButtonCalcClick() {
@@ -840,7 +798,7 @@ void FormWindow::ButtonPrintClick() {
     // An empty report would come out as a blank sheet.
     const std::vector<std::wstring> lines = ReportLines();
     if (lines.empty()) {
-        ShowError(kEmptyReportMessage);
+        ShowError(Text(form::kEmptyReportMessage));
         return;
     }
     print_(lines);

@@ -6,6 +6,9 @@
 
 #include <stdexcept>
 
+#include "form/form_texts.h"
+#include "win/utf.h"
+
 namespace tavrolen::win {
 
 namespace {
@@ -55,7 +58,8 @@ class PrintJob {
     void Start() {
         DOCINFOW info{};
         info.cbSize = sizeof(info);
-        info.lpszDocName = kPrintJobTitle;
+        const std::wstring title = Widen(form::kPrintJobTitle);
+        info.lpszDocName = title.c_str();
         if (StartDocW(dc_, &info) <= 0) {
             throw std::runtime_error(kRefused);
         }

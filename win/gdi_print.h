@@ -1,7 +1,7 @@
 #pragma once
 
 // Printing the report through GDI on the system's default printer, as one
-// job titled «Расчет». The lines are laid out over the printer's whole
+// job titled «Расчет» (form::kPrintJobTitle). The lines are laid out over the printer's whole
 // printable area in the report's font (Tahoma 12 pt), long lines wrapped at
 // word ends, on as many pages as they need. No dialog, no page setup.
 
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace tavrolen::win {
-
-inline constexpr wchar_t kPrintJobTitle[] = L"Расчет";
 
 // Throws std::runtime_error with a Russian message (UTF-8):
 // «Не найден принтер по умолчанию» without a default printer,

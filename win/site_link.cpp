@@ -2,14 +2,12 @@
 
 #include <shellapi.h>
 
+#include "form/site_link.h"
 #include "win/utf.h"
 
 namespace tavrolen::win {
 
 namespace {
-
-constexpr std::string_view kSiteLinkQuery =
-    "?utm_source=calc&utm_medium=win&utm_campaign=Tavrolen&utm_term=";
 
 bool StartsWith(const std::wstring& text, std::wstring_view start) {
     return text.compare(0, start.size(), start) == 0;
@@ -22,9 +20,7 @@ std::string_view SiteAddress() {
 }
 
 std::wstring SiteLink(std::string_view site, const std::wstring& version) {
-    std::string start(site);
-    start += kSiteLinkQuery;
-    return Widen(start) + version;
+    return Widen(form::SiteLink(site, Narrow(version)));
 }
 
 bool IsBrowserLink(const std::wstring& link) {

@@ -6,11 +6,12 @@
 #include <QUrl>
 
 #include "../ui/form_fixture.h"
+#include "form/site_link.h"
 #include "ui/print/print_and_link.h"
 #include "ui/print/site_address.h"
 
 using tavrolen::BrowserLink;
-using tavrolen::SiteLink;
+using tavrolen::form::SiteLink;
 using tavrolen::test::FormFixture;
 
 namespace {

@@ -4,13 +4,6 @@
 
 namespace tavrolen {
 
-std::string SiteLink(std::string_view site, std::string_view version) {
-    std::string link(site);
-    link += kSiteLinkQuery;
-    link += version;
-    return link;
-}
-
 std::optional<QUrl> BrowserLink(std::string_view link) {
     const QUrl url(QString::fromUtf8(link.data(), static_cast<qsizetype>(link.size())));
     const QString scheme = url.scheme();

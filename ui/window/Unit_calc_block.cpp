@@ -3,8 +3,10 @@
 #include <QTimer>
 
 #include "calc/input_check.h"
+#include "form/form_texts.h"
 #include "form/hint_texts.h"
 #include "form/presets.h"
+#include "form/site_link.h"
 #include "ui/print/print_and_link.h"
 #include "ui/print/print_module.h"
 #include "ui/print/report_printer.h"
@@ -29,9 +31,6 @@ namespace {
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// What "Печать" says when there is no report to print.
-constexpr char kEmptyReportMessage[] = "Отчет пуст: сначала выполните расчет кнопкой «Расчитать».";
 
 // Where the window opens: its outer top-left corner on the screen.
 constexpr QPoint kDesignedPosition(549, 309);
@@ -82,7 +81,7 @@ TFormCalc::TFormCalc(QWidget* parent)
 
     // For screen readers: names with units, no closed rows, the report.
     NameInputControls(*ui);
-    ui->RichEdit->setAccessibleName(QStringLiteral("Отчет"));
+    ui->RichEdit->setAccessibleName(QString::fromUtf8(form::kReportName));
     for (QGroupBox* section : {ui->GroupBox_Front, ui->GroupBox_Window, ui->GroupBox_Door}) {
         HideRowsBelowEdge(*section);
     }
@@ -153,7 +152,7 @@ void TFormCalc::FormCreate(QObject* Sender) {
     CSpinEdit_DoorCountChange(Sender);
     RealignStack(*ui->ScrollBox1);
 
-    setWindowTitle(windowTitle() + QStringLiteral(". Версия ") +
+    setWindowTitle(windowTitle() + QString::fromUtf8(form::kVersionPrefix) +
                    QString::fromStdString(ReadVersionText()));
 }
 
@@ -269,15 +268,16 @@ void TFormCalc::CheckBox_SClick(QObject*) {
 void TFormCalc::ButtonPrintClick(QObject*) {
     // An empty report would come out as a blank sheet.
     if (ui->RichEdit->document()->isEmpty()) {
-        showError_(this, QString::fromUtf8(kEmptyReportMessage));
+        showError_(this, QString::fromUtf8(form::kEmptyReportMessage));
         return;
     }
-    PrintReport(*ui->RichEdit->document(), *printSystem_, QString::fromUtf8(kPrintJobTitle));
+    PrintReport(*ui->RichEdit->document(), *printSystem_, QString::fromUtf8(form::kPrintJobTitle));
 }
 
 void TFormCalc::LabelSiteClick(QObject*) {
     // Built anew on every click: the program keeps nothing between clicks.
-    if (const std::optional<QUrl> url = BrowserLink(SiteLink(SiteAddress, ReadVersionText()))) {
+    if (const std::optional<QUrl> url =
+            BrowserLink(form::SiteLink(SiteAddress, ReadVersionText()))) {
         openUrl_(*url);
     }
 }

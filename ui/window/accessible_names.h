@@ -1,8 +1,9 @@
 #pragma once
 
-// Accessible names of the input controls, for screen readers, from the field
-// table: the caption the window shows, then the section where the same
-// caption stands in more than one section, then the unit:
+// Accessible names of the input controls, for screen readers, by the rule
+// both windows share (form/accessible_names.h): the caption the window
+// shows, then the section where the same caption stands in more than one
+// section, then the unit:
 //   Edit_b          -> "Длина строения, м"
 //   CheckBox_FrontS -> "Ввести общую площадь — Фронтоны"
 //   Edit_FrontS     -> "Общая площадь — Фронтоны, м2"
