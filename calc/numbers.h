@@ -15,6 +15,12 @@
 
 namespace tavrolen {
 
+// The white space a field's text may carry around its number: the C
+// locale's, whatever the locale is.
+constexpr bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // Reads the leading number of a field's text; never fails.
 // Both "," and "." are decimal marks; the first character that does not fit
 // the number ends it, and text without a digit reads as 0.

@@ -24,9 +24,6 @@ constexpr int kSignificantDigits = 19;
 // 64 bits on every platform: long has only 32 on Windows.
 constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;  // 10^15
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }

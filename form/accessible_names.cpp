@@ -35,8 +35,8 @@ std::vector<Named> NamedControls() {
 
 std::string AccessibleName(std::string_view control) {
     const std::vector<Named> all = NamedControls();
-    const auto named =
-        std::find_if(all.begin(), all.end(), [control](const Named& n) { return n.control == control; });
+    const auto named = std::find_if(all.begin(), all.end(),
+                                    [control](const Named& n) { return n.control == control; });
     if (named == all.end()) {
         return {};
     }

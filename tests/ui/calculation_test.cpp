@@ -33,8 +33,6 @@ using tavrolen::test::RunCheckedCore;
 using tavrolen::test::RunCore;
 using tavrolen::test::TypeOver;
 
-Q_DECLARE_METATYPE(const tavrolen::test::RefusedInput*)
-
 namespace {
 
 // What a message box showed, noted while it was open.
@@ -200,12 +198,7 @@ class CalculationTest : public QObject {
     // error box shows the checked core's message, the field keeps its text,
     // has the focus and its whole text selected, "Печать" prints nothing
     // and says why; the corrected field calculates normally.
-    void RefusedInput_data() {
-        QTest::addColumn<const tavrolen::test::RefusedInput*>("input");
-        for (const tavrolen::test::RefusedInput& input : tavrolen::test::kRefusedInputs) {
-            QTest::newRow(input.row) << &input;
-        }
-    }
+    void RefusedInput_data() { tavrolen::test::AddRefusedInputRows(); }
     void RefusedInput() {
         QFETCH(const tavrolen::test::RefusedInput*, input);
         ClickCalc();

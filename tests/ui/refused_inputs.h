@@ -34,6 +34,21 @@ inline constexpr RefusedInput kRefusedInputs[] = {
      "Количество окон: «123456» — больше допустимого."},
 };
 
+}  // namespace tavrolen::test
+
+Q_DECLARE_METATYPE(const tavrolen::test::RefusedInput*)
+
+namespace tavrolen::test {
+
+// One data row per refused input, in the column "input", for a Qt Test
+// slot's _data function.
+inline void AddRefusedInputRows() {
+    QTest::addColumn<const RefusedInput*>("input");
+    for (const RefusedInput& input : kRefusedInputs) {
+        QTest::newRow(input.row) << &input;
+    }
+}
+
 // The start values with the row's text in its field.
 inline FormValues ValuesWith(const RefusedInput& input) {
     FormValues values;

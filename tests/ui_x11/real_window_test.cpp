@@ -30,8 +30,6 @@ using tavrolen::test::FocusOn;
 using tavrolen::test::FormFixture;
 using tavrolen::test::LineEditOf;
 
-Q_DECLARE_METATYPE(const tavrolen::test::RefusedInput*)
-
 namespace {
 
 bool Xdotool(const QStringList& arguments) {
@@ -210,12 +208,7 @@ class RealWindowTest : public QObject {
     }
 
     // Each refused input through the real error box, after a full report.
-    void RefusedInput_data() {
-        QTest::addColumn<const tavrolen::test::RefusedInput*>("input");
-        for (const tavrolen::test::RefusedInput& input : tavrolen::test::kRefusedInputs) {
-            QTest::newRow(input.row) << &input;
-        }
-    }
+    void RefusedInput_data() { tavrolen::test::AddRefusedInputRows(); }
     void RefusedInput() {
         QFETCH(const tavrolen::test::RefusedInput*, input);
         RealErrorBox box;
