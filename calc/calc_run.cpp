@@ -56,6 +56,10 @@ double ReadNumber(CalcInputSource& source, TextField field) {
 }
 
 CalcInputs CalcRun(CalcInputSource& given, Report& report, InputCheck check) {
+    // The input check computes too (a text read as a number below the
+    // smallest normal double raises the denormal flag when it is compared),
+    // so the run's own environment starts before it.
+    const FloatEnvironmentScope environment;
     UsedTextsOnly usedTexts(given);
     CalcInputSource& source = check == InputCheck::On ? usedTexts : given;
     if (check == InputCheck::On) {
@@ -63,7 +67,6 @@ CalcInputs CalcRun(CalcInputSource& given, Report& report, InputCheck check) {
             throw InputRefused(std::move(*refusal));
         }
     }
-    const FloatEnvironmentScope environment;
     CalcInputs inputs;
     const Envelope envelope = RunEnvelope(source, report, inputs);
     if (check == InputCheck::On && !(envelope.NetWallArea > 0)) {

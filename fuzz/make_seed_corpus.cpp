@@ -339,6 +339,7 @@ void WriteRunSeeds(const fs::path& dir) {
          5},
         {"block-width-zero", {{T::BlockWidth, "0"}}, {}, {}, 5},
         {"price-too-large", {{T::BlockPrice, "1e300"}}, {}, {}, 5},
+        {"denormal-length", {{T::BuildingLength, "1e-311"}}, {}, {}, 5},
         {"minus-joint-total-area", {{T::BlockHeight, "-10"}}, {}, {S::UseTotalWallArea}, 5},
         {"no-perimeter-with-gables",
          {{T::BuildingLength, "0"},

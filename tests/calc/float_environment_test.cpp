@@ -10,6 +10,7 @@
 #endif
 
 #include "calc/float_environment.h"
+#include "calc/input_check.h"
 #include "calc/numbers.h"
 #include "calc/x86_float_control.h"
 #include "tests/common/core_run.h"
@@ -233,6 +234,43 @@ TEST(CallerWithoutFlags, ARunGivesBackTheControlStateAndRaisesNoFlag) {
     EXPECT_EQ(X87Flags(), 0);
     x86.ExpectUnchanged();
     backend.ExpectUnchanged();
+}
+
+// The SSE unit's six exception flags, the denormal operand's among them.
+int SseFlags() {
+#if defined(__SSE__)
+    return static_cast<int>(_mm_getcsr() & 0x3F);
+#else
+    return 0;
+#endif
+}
+
+// The input check reads every text before the first figure is computed; a
+// text that reads as a number below the smallest normal double, accepted or
+// refused, must not raise a flag of the caller's either.
+TEST(CheckedRunFlags, ATinyNumberInAnyFieldRaisesNoFlagOfTheCaller) {
+    const FloatEnvironmentGuard environment;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    [[maybe_unused]] const X86State x86;  // puts the MXCSR back, denormal flag included
+#if defined(__SSE__)
+    _mm_setcsr(_mm_getcsr() & ~0x3Fu);
+#endif
+    for (std::size_t f = 0; f < kTextFieldCount; ++f) {
+        for (const char* text : {"1e-311", "-4.9e-324", "2.2e-308"}) {
+            FormValues values;
+            values.texts[f] = text;
+            FormValueSource source(values);
+            ReportBuffer report;
+            try {
+                CalcRun(source, report, InputCheck::On);
+            } catch (const InputRefused&) {
+            } catch (const FloatError&) {
+            }
+            EXPECT_EQ(SseFlags(), 0) << "field " << f << ", text " << text;
+            EXPECT_EQ(X87Flags(), 0) << "field " << f << ", text " << text;
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "field " << f << ", text " << text;
+        }
+    }
 }
 
 TEST(CalcRunFlags, AFlagRaisedBeforeTheRunIsNotTakenForAnError) {
