@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+#include "form/form_texts.h"
+
 namespace tavrolen {
 
 QString ErrorBoxText(const QString& message) {
@@ -14,7 +16,7 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kErrorBoxCaption), text,
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(form::kErrorBoxCaption), text,
                     QMessageBox::Ok, parent);
     box.exec();
 }

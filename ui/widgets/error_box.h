@@ -12,8 +12,6 @@ class QWidget;
 
 namespace tavrolen {
 
-inline constexpr char kErrorBoxCaption[] = "Tavrolen";
-
 // The text shown for an error message: a full stop is appended when the last
 // character's code is above that of ".".
 //   "Floating point division by zero" -> "Floating point division by zero."
