@@ -1,6 +1,10 @@
 #pragma once
 
-// The window's own texts beyond its controls', the same in both windows.
+// The window's own texts beyond its controls', the same in every window.
+
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace tavrolen::form {
 
@@ -15,5 +19,16 @@ inline constexpr char kEmptyReportMessage[] =
 inline constexpr char kPrintJobTitle[] = "Расчет";
 // The caption of the error box.
 inline constexpr char kErrorBoxCaption[] = "Tavrolen";
+
+// The text the error box shows for an error's message: a full stop is
+// appended when the last character's code is above that of ".".
+//   "Floating point division by zero" -> "Floating point division by zero."
+//   "Готово." -> "Готово."    "(1)" -> "(1)"    "" -> ""
+std::string ErrorBoxText(std::string message);
+
+// The notice screen readers hear after a calculation: the report's lines
+// without the empty ones at its end.
+//   "a", "", "b", "" -> "Отчет обновлен, строк: 3"
+std::string ReportNotice(std::span<const std::string> lines);
 
 }  // namespace tavrolen::form

@@ -1,13 +1,17 @@
 #pragma once
 
-// The site label's link: the maker's page with a query that names the program
-// and its version. Each window checks it and hands it to its platform's
-// browser.
+// The site label: its caption is the maker's page, and its link that page
+// with a query that names the program and its version. Every window checks
+// the link and hands it to its platform's browser.
 
 #include <string>
 #include <string_view>
 
 namespace tavrolen::form {
+
+// The maker's web page, a build setting (the CMake cache variable
+// TAVROLEN_SITE_ADDRESS).
+inline constexpr std::string_view kSiteAddress = TAVROLEN_SITE_ADDRESS;
 
 inline constexpr std::string_view kSiteLinkQuery =
     "?utm_source=calc&utm_medium=win&utm_campaign=Tavrolen&utm_term=";
@@ -23,5 +27,12 @@ inline std::string SiteLink(std::string_view site, std::string_view version) {
     link += version;
     return link;
 }
+
+// Whether a link may go to the browser: only an http or https address with a
+// host, since the site address is a build setting.
+//   "https://tavrolen.example/?a=1", "HTTP://a.example:8080/p" -> true
+//   "file:///etc/passwd", "javascript:x", "tavrolen.example", "https:///p",
+//   "https://", "" -> false
+bool IsBrowserLink(std::string_view link);
 
 }  // namespace tavrolen::form

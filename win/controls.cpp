@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "calc/numbers.h"
+#include "form/count_rule.h"
 #include "win/utf.h"
 
 namespace tavrolen::win {
@@ -68,39 +69,18 @@ void AddListEntry(HWND list, std::wstring_view text) {
     SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(copy.c_str()));
 }
 
-namespace {
-
-std::int32_t Clamp(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, kCountMin, kCountMax));
-}
-
-}  // namespace
-
 std::int32_t ShownCountValue(HWND edit) {
-    return ParseCountText(Narrow(TextOf(edit))).value_or(kCountMin);
-}
-
-std::int32_t CountValue(HWND edit) {
-    if (const auto value = ParseCountText(Narrow(TextOf(edit)))) {
-        return *value;
-    }
-    SetTextOf(edit, L"0");
-    return kCountMin;
-}
-
-void SetCountValue(HWND edit, std::int32_t value) {
-    SetTextOf(edit, std::to_wstring(Clamp(value)));
+    return ParseCountText(Narrow(TextOf(edit))).value_or(form::kCountMin);
 }
 
 void ApplyCountRange(HWND edit) {
-    const std::int32_t value = CountValue(edit);
-    if (Clamp(value) != value) {
-        SetCountValue(edit, value);
+    if (const auto limited = form::RangeLimitedCountText(Narrow(TextOf(edit)))) {
+        SetTextOf(edit, Widen(*limited));
     }
 }
 
 void StepCount(HWND edit, int steps) {
-    SetCountValue(edit, Clamp(std::int64_t{CountValue(edit)} + steps));
+    SetTextOf(edit, Widen(form::SteppedCountText(Narrow(TextOf(edit)), steps)));
     SelectAllText(edit);
 }
 

@@ -35,18 +35,12 @@ int ListCount(HWND list);
 std::wstring ListEntry(HWND list, int index);
 void AddListEntry(HWND list, std::wstring_view text);
 
-// Count fields, by their edit. The count rule: the text read as a whole
-// number; a text that is not one reads as 0 and becomes "0" (a change the
-// edit reports like any other).
-//   "12" -> 12   " 7 " -> 7   "12000" -> 12000 (limited only on leaving)
-//   "abc", "", "1,5" -> 0, the text becomes "0"
-inline constexpr std::int32_t kCountMin = 0;
-inline constexpr std::int32_t kCountMax = 9999;
-std::int32_t CountValue(HWND edit);
-// The value the text shows, 0 for a text that is not a whole number;
-// changes nothing.
+// Count fields, by their edit, by the count rule of form/count_rule.h. The
+// value the text shows, 0 for a text that is not a whole number; changes
+// nothing.
 std::int32_t ShownCountValue(HWND edit);
-void SetCountValue(HWND edit, std::int32_t value);  // limited to 0…9999
+// Limits a number outside 0…9999 to the range, and a text that is not a
+// whole number to "0", as leaving the field does.
 void ApplyCountRange(HWND edit);
 // The up and down buttons and keys: the value moves by `steps` within the
 // range and the text is selected.

@@ -7,19 +7,18 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "calc/input_check.h"
 #include "form/accessible_names.h"
+#include "form/field_controls.h"
 #include "form/form_texts.h"
 #include "form/hint_texts.h"
-#include "form/presets.h"
-#include "form/section_modes.h"
+#include "form/site_link.h"
+#include "form/window_placement.h"
 #include "win/controls.h"
 #include "win/dpi.h"
 #include "win/gdi_print.h"
-#include "win/site_link.h"
+#include "win/shell_open.h"
 #include "win/utf.h"
 #include "win/version_text.h"
-#include "win/window_input_source.h"
 
 namespace tavrolen::win {
 
@@ -28,12 +27,6 @@ namespace {
 using form::Kind;
 
 constexpr wchar_t kWindowClass[] = L"TavrolenForm";
-
-// Where the window opens: its outer top-left corner on the screen.
-constexpr POINT kDesignedPosition{549, 309};
-// The input panel beside a report whose lines do not wrap; fits an 800 x 600
-// screen with its frame.
-constexpr SIZE kMinimumClient{760, 563};
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr int kFirstControlId = 100;
@@ -66,13 +59,6 @@ bool Contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// One axis: the extent made to fit `room` but kept at least `least`, and the
-// start moved just far enough into [first, first + room).
-void FitAxis(LONG& start, LONG& extent, LONG first, LONG room, LONG least) {
-    extent = std::max(std::min(extent, room), least);
-    start = std::max(std::min(start, first + room - extent), first);
-}
-
 // The text with its middle cut out so that it fits `width` in `dc`'s font.
 //   "390*190*188 (стеновой пустотелый М75)" -> "390*190*188 (стено…пустотелый М75)"
 std::wstring ElideMiddle(HDC dc, const std::wstring& text, int width) {
@@ -95,15 +81,13 @@ std::wstring ElideMiddle(HDC dc, const std::wstring& text, int width) {
     return L"…";
 }
 
-class ReportSink final : public Report {
-  public:
-    explicit ReportSink(std::vector<std::wstring>& lines) : lines_(lines) {}
-    void Clear() override { lines_.clear(); }
-    void Append(ReportLine line) override { lines_.push_back(Widen(line)); }
-
-  private:
-    std::vector<std::wstring>& lines_;
-};
+// The least outer size: the least client size with the frame.
+SIZE LeastOuterSize(UINT dpi) {
+    const RECT least =
+        OuterRect({0, 0, Scale(form::kLeastClientWidth, dpi), Scale(form::kLeastClientHeight, dpi)},
+                  kWindowStyle, 0, dpi);
+    return {least.right - least.left, least.bottom - least.top};
+}
 
 }  // namespace
 
@@ -112,14 +96,7 @@ void ShowErrorBox(HWND owner, const std::wstring& text) {
                   MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT));
 }
 
-std::wstring ErrorBoxText(std::wstring message) {
-    if (!message.empty() && message.back() > L'.') {
-        message += L'.';
-    }
-    return message;
-}
-
-FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(OpenInBrowser) {
+FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(ShellOpenLink) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -132,7 +109,7 @@ FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(OpenInBrowse
     RegisterClassExW(&windowClass);  // fails harmlessly when already registered
 
     window_ = CreateWindowExW(0, kWindowClass, Text(form::Frame().title).c_str(), kWindowStyle,
-                              kDesignedPosition.x, kDesignedPosition.y, 0, 0, nullptr, nullptr,
+                              form::kDesignedLeft, form::kDesignedTop, 0, 0, nullptr, nullptr,
                               instance, this);
     if (window_ == nullptr) {
         throw std::runtime_error("Не удалось создать окно программы");
@@ -367,7 +344,7 @@ void FormWindow::BuildSection(Section& section) {
                                           section.pane, controlId));
                 break;
             case Kind::Link: {
-                const std::wstring text = L"<a>" + Text(SiteAddress()) + L"</a>";
+                const std::wstring text = L"<a>" + Text(form::kSiteAddress) + L"</a>";
                 const HWND link = CreateChild(WC_LINK, text, tab, section.pane, controlId);
                 InstallLinkBehaviour(link);
                 add(*control, link);
@@ -456,23 +433,20 @@ void FormWindow::PlaceOnScreen() {
     const form::FormFrame& frame = form::Frame();
     RECT client{0, 0, Scale(frame.width, dpi_), Scale(frame.height, dpi_)};
     RECT outer = OuterRect(client, kWindowStyle, 0, dpi_);
-    LONG x = kDesignedPosition.x;
-    LONG y = kDesignedPosition.y;
-    LONG width = outer.right - outer.left;
-    LONG height = outer.bottom - outer.top;
-    const RECT least =
-        OuterRect({0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)},
-                  kWindowStyle, 0, dpi_);
+    form::AxisSpan x{form::kDesignedLeft, static_cast<int>(outer.right - outer.left)};
+    form::AxisSpan y{form::kDesignedTop, static_cast<int>(outer.bottom - outer.top)};
+    const SIZE least = LeastOuterSize(dpi_);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    const RECT wanted{x, y, x + width, y + height};
+    const RECT wanted{x.start, y.start, x.start + x.extent, y.start + y.extent};
     if (GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTONEAREST), &monitor) &&
         !Contains(monitor.rcWork, wanted)) {
         const RECT& work = monitor.rcWork;
-        FitAxis(x, width, work.left, work.right - work.left, least.right - least.left);
-        FitAxis(y, height, work.top, work.bottom - work.top, least.bottom - least.top);
+        x = form::FitAxis(x, work.left, work.right - work.left, least.cx);
+        y = form::FitAxis(y, work.top, work.bottom - work.top, least.cy);
     }
-    SetWindowPos(window_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, x.start, y.start, x.extent, y.extent,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     Layout();
 }
 
@@ -527,7 +501,7 @@ void FormWindow::LayoutStack() {
             if (child.control->kind == Kind::Link) {
                 HDC dc = GetDC(child.hwnd);
                 const HGDIOBJ old = SelectObject(dc, formFont_);
-                const std::wstring address = Text(SiteAddress());
+                const std::wstring address = Text(form::kSiteAddress);
                 SIZE size{};
                 GetTextExtentPoint32W(dc, address.c_str(), static_cast<int>(address.size()), &size);
                 SelectObject(dc, old);
@@ -554,6 +528,7 @@ void FormWindow::LayoutStack() {
             }
         }
     }
+    RepaintPanel();
 }
 
 void FormWindow::UpdateScrollBar(int viewHeight, int stackHeight) {
@@ -574,6 +549,12 @@ void FormWindow::ScrollPanelTo(int position) {
         scroll_ = position;
         LayoutStack();
     }
+}
+
+void FormWindow::RepaintPanel() {
+    // The sections and their controls moved: the whole panel is drawn
+    // afresh, backgrounds first, so that nothing of where they stood stays.
+    RedrawWindow(panel_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::ScrollPanelBy(int pixels) {
@@ -608,7 +589,17 @@ void FormWindow::Show(int showCommand) {
 }
 
 bool FormWindow::TranslateKeyboard(MSG& message) {
-    return window_ != nullptr && IsDialogMessageW(window_, &message);
+    if (window_ == nullptr || !IsDialogMessageW(window_, &message)) {
+        return false;
+    }
+    // Tab and Shift+Tab move the focus: the panel scrolls the control that
+    // has it into view, so that the focus is never on a control not shown.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+        if (const HWND focus = GetFocus(); focus != nullptr && IsChild(panel_, focus)) {
+            EnsureVisible(focus);
+        }
+    }
+    return true;
 }
 
 HWND FormWindow::Control(std::string_view name) const {
@@ -617,10 +608,10 @@ HWND FormWindow::Control(std::string_view name) const {
 }
 
 HWND FormWindow::FieldControl(const FieldRef& field) const {
-    return Control(FieldControlName(field));
+    return Control(form::FieldControlName(field));
 }
 
-std::vector<std::wstring> FormWindow::ReportLines() const {
+std::vector<std::wstring> FormWindow::ReportBoxLines() const {
     const std::wstring text = TextOf(report_);
     std::vector<std::wstring> lines;
     if (text.empty()) {
@@ -638,191 +629,65 @@ std::vector<std::wstring> FormWindow::ReportLines() const {
     }
 }
 
-void FormWindow::SetSectionHeight(std::string_view group, int height) {
-    for (Section& section : sections_) {
-        if (section.control->name == group) {
-            section.height = height;
-        }
-    }
-}
-
-void FormWindow::ApplyCount(std::string_view count) {
-    const form::SectionRule* rule = form::DrivenBy(count);
-    if (rule == nullptr) {
-        return;
-    }
-    Apply(*rule, form::CountMove(*rule, CountValue(Control(count))));
-    LayoutStack();
-}
-
-void FormWindow::ApplyTotalArea(std::string_view box) {
-    const form::SectionRule* rule = form::DrivenBy(box);
-    if (rule == nullptr) {
-        return;
-    }
-    Apply(*rule, form::TotalAreaMove(*rule, IsChecked(Control(box))));
-}
-
-void FormWindow::Apply(const form::SectionRule& rule, const form::SectionMove& move) {
-    if (move.height != 0) {
-        SetSectionHeight(rule.group, move.height);
-    }
-    for (const form::EnabledWrite& write : move.Writes()) {
-        EnableWindow(Control(write.control), write.enabled);
-        // A count's buttons follow its field.
-        if (const HWND updown = Control(std::string(write.control) + ".updown")) {
-            EnableWindow(updown, write.enabled);
-        }
-    }
-}
-
 void FormWindow::FormCreate() {
-    // Mode handlers first, so that the count handlers' enabled states stand.
-    CheckBox_WindowSClick();
-    CheckBox_DoorSClick();
-    CheckBox_FrontSClick();
-    CheckBox_SClick();
-    ComboBox_BrickChange();
-    ComboBox_WallThicknessChange();
-    CSpinEdit_FrontCountChange();
-    CSpinEdit_WindowCountChange();
-    CSpinEdit_DoorCountChange();
-    LayoutStack();
+    controller_.Start();
     SetTextOf(window_, TextOf(window_) + Text(form::kVersionPrefix) + ReadVersionText());
 }
 
 void FormWindow::ButtonCalcClick() {
-    WindowInputSource inputs(*this);
-    ReportSink report(reportLines_);
-    // The lines written go into the box when the run ends, also when it ends
-    // with an error: the lines before the error stay.
-    struct ShowAtEnd {
-        FormWindow& window;
-        ~ShowAtEnd() {
-            std::wstring text;
-            for (std::size_t i = 0; i < window.reportLines_.size(); ++i) {
-                if (i > 0) {
-                    text += L"\r\n";
-                }
-                text += window.reportLines_[i];
-            }
-            SetTextOf(window.report_, text);
-            SendMessageW(window.report_, EM_SETSEL, 0, 0);
-            SendMessageW(window.report_, EM_SCROLLCARET, 0, 0);
-        }
-    };
-    try {
-        const ShowAtEnd show{*this};
-        CalcRun(inputs, report, InputCheck::On);
-    } catch (const InputRefused& refused) {
-        // No report may stand beside fields it was not computed from: it
-        // could still be copied or printed.
-        reportLines_.clear();
-        SetTextOf(report_, L"");
-        ShowError(ErrorBoxText(Widen(refused.what())));
-        ShowRefusedField(refused.refusal().field);
-    }
-}
-
-void FormWindow::ShowRefusedField(const FieldRef& field) {
-    const HWND control = FieldControl(field);
-    if (control == nullptr) {
-        return;
-    }
-    EnsureVisible(control);
-    SetFocus(control);
-    wchar_t className[16] = {};
-    GetClassNameW(control, className, 16);
-    if (std::wstring_view(className) == L"Edit") {
-        SelectAllText(control);
-    }
-}
-
-void FormWindow::ShowError(const std::wstring& message) {
-    showError_(window_, message);
-}
-
-void FormWindow::ApplyPreset(std::string_view list) {
-    const form::PresetMove move =
-        form::PresetMoveFor(*form::FindPresetList(list), ListIndex(Control(list)));
-    for (const form::TextWrite& write : move.Writes()) {
-        SetTextOf(Control(write.control), Text(write.text));
-    }
+    controller_.Calculate();
 }
 
 void FormWindow::ComboBox_WindowChange() {
-    ApplyPreset("ComboBox_Window");
+    controller_.ListPicked("ComboBox_Window");
 }
 
 void FormWindow::ComboBox_DoorChange() {
-    ApplyPreset("ComboBox_Door");
+    controller_.ListPicked("ComboBox_Door");
 }
 
 void FormWindow::ComboBox_BrickChange() {
-    ApplyPreset("ComboBox_Brick");
+    controller_.ListPicked("ComboBox_Brick");
 }
 
 void FormWindow::CSpinEdit_FrontCountChange() {
-    ApplyCount("CSpinEdit_FrontCount");
+    controller_.CountChanged("CSpinEdit_FrontCount");
 }
 
 void FormWindow::CSpinEdit_WindowCountChange() {
-    ApplyCount("CSpinEdit_WindowCount");
+    controller_.CountChanged("CSpinEdit_WindowCount");
 }
 
 void FormWindow::CSpinEdit_DoorCountChange() {
-    ApplyCount("CSpinEdit_DoorCount");
+    controller_.CountChanged("CSpinEdit_DoorCount");
 }
 
 void FormWindow::CheckBox_WindowSClick() {
-    ApplyTotalArea("CheckBox_WindowS");
+    controller_.TotalAreaClicked("CheckBox_WindowS");
 }
 
 void FormWindow::CheckBox_DoorSClick() {
-    ApplyTotalArea("CheckBox_DoorS");
+    controller_.TotalAreaClicked("CheckBox_DoorS");
 }
 
 void FormWindow::ComboBox_WallThicknessChange() {
-    // The wall thickness is read by the calculation only.
+    controller_.ListPicked("ComboBox_WallThickness");
 }
 
 void FormWindow::CheckBox_FrontSClick() {
-    ApplyTotalArea("CheckBox_FrontS");
+    controller_.TotalAreaClicked("CheckBox_FrontS");
 }
 
 void FormWindow::CheckBox_SClick() {
-    ApplyTotalArea("CheckBox_S");
+    controller_.TotalAreaClicked("CheckBox_S");
 }
 
 void FormWindow::ButtonPrintClick() {
-    // An empty report would come out as a blank sheet.
-    const std::vector<std::wstring> lines = ReportLines();
-    if (lines.empty()) {
-        ShowError(Text(form::kEmptyReportMessage));
-        return;
-    }
-    print_(lines);
+    controller_.Print();
 }
 
 void FormWindow::LabelSiteClick() {
-    // Built anew on every click: the program keeps nothing between clicks.
-    const std::wstring link = SiteLink(SiteAddress(), ReadVersionText());
-    if (IsBrowserLink(link)) {
-        openLink_(window_, link);
-    }
-}
-
-void FormWindow::RunGuarded(void (FormWindow::*handler)()) {
-    std::wstring message;
-    try {
-        (this->*handler)();
-        return;
-    } catch (const std::exception& error) {
-        message = Widen(error.what());
-    } catch (...) {
-        // Not one of ours: shown like the others, without a text of its own.
-    }
-    ShowError(ErrorBoxText(message));
+    controller_.OpenSite(Narrow(ReadVersionText()));
 }
 
 void FormWindow::Dispatch(HWND control, UINT code) {
@@ -853,7 +718,7 @@ void FormWindow::Dispatch(HWND control, UINT code) {
     };
     for (const Route& route : kRoutes) {
         if (route.control == found->second && route.code == code) {
-            RunGuarded(route.handler);
+            (this->*route.handler)();
             return;
         }
     }
@@ -873,7 +738,7 @@ void FormWindow::OnNotify(const NMHDR& header, LRESULT& result) {
     if ((header.code == NM_CLICK || header.code == NM_RETURN) && found != nameOf_.end() &&
         found->second == "LabelSite") {
         if (ready_) {
-            RunGuarded(&FormWindow::LabelSiteClick);
+            LabelSiteClick();
         }
         return;
     }
@@ -881,7 +746,7 @@ void FormWindow::OnNotify(const NMHDR& header, LRESULT& result) {
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
         static std::wstring shown;
         const HWND list = reinterpret_cast<HWND>(info.hdr.idFrom);
-        shown = ListEntry(list, ListIndex(list));
+        shown = ListEntry(list, win::ListIndex(list));
         info.lpszText = shown.data();
     }
 }
@@ -1043,10 +908,8 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETMINMAXINFO: {
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            const RECT least =
-                OuterRect({0, 0, Scale(kMinimumClient.cx, dpi_), Scale(kMinimumClient.cy, dpi_)},
-                          kWindowStyle, 0, dpi_);
-            limits->ptMinTrackSize = {least.right - least.left, least.bottom - least.top};
+            const SIZE least = LeastOuterSize(dpi_);
+            limits->ptMinTrackSize = {least.cx, least.cy};
             return 0;
         }
         case WM_DPICHANGED: {

@@ -2,17 +2,15 @@
 
 // The one window of the program on Windows, FormCalc, built on the Win32 API.
 //
-// Data flow: the user fills the controls of the input panel; "Расчитать" (or
-// Enter) runs CalcRun, which first checks every field it will read, then
-// reads each control through WindowInputSource at the step that needs it and
-// writes the report lines through ReportEdit into the report box. A refused
-// field empties the report box, shows its message in the error box and then
-// holds the focus with its text selected. The preset lists write their sizes
-// into the fields, and the counts and "Ввести общую площадь" boxes open,
-// close and lock the sections (form/section_modes.h); neither computes.
-// "Печать" hands the report to a printer and the site link its address to
-// an opener, both replaceable in tests. Every handler's error ends the
-// handler and shows in the error box while the window goes on.
+// Data flow: the user fills the controls of the input panel; each handler
+// hands its event to the form controller (form/form_controller.h), which
+// does what the form does in every window: "Расчитать" (or Enter) reads the
+// controls through this window's view of them, checks them and writes the
+// report into the report box, or refuses a field; the preset lists fill
+// fields, the counts and "Ввести общую площадь" boxes open, close and lock
+// the sections; "Печать" hands the report to a printer and the site link
+// its address to an opener, both replaceable in tests. An error that ends a
+// handler shows in the error box while the window goes on.
 //
 // Every control of the shared form table (form/form_table.h) is created at
 // its designed place, scaled to the monitor's DPI; each field's caption and a
@@ -30,8 +28,9 @@
 #include <vector>
 
 #include "calc/input_fields.h"
+#include "form/form_controller.h"
 #include "form/form_table.h"
-#include "form/section_modes.h"
+#include "form/form_view.h"
 
 namespace tavrolen::win {
 
@@ -46,18 +45,13 @@ using LinkOpener = std::function<void(HWND owner, const std::wstring& link)>;
 
 void ShowErrorBox(HWND owner, const std::wstring& text);
 
-// The text the error box shows for a message: a full stop is appended when
-// the last character's code is above that of ".".
-//   "Ошибка" -> "Ошибка."   "Ошибка." -> "Ошибка."   "" -> ""
-std::wstring ErrorBoxText(std::wstring message);
-
-class FormWindow {
+class FormWindow : private form::FormView {
   public:
     // Creates the window, hidden, with every control in its start state
     // (FormCreate has run). Throws std::runtime_error when the system cannot
     // create it.
     FormWindow();
-    ~FormWindow();
+    ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
@@ -73,7 +67,7 @@ class FormWindow {
     // The control of an input field.
     HWND FieldControl(const FieldRef& field) const;
     // The report as it stands, one entry per line.
-    std::vector<std::wstring> ReportLines() const;
+    std::vector<std::wstring> ReportBoxLines() const;
 
     void SetErrorDisplay(ErrorDisplay display) { showError_ = std::move(display); }
     void SetReportPrinter(ReportPrinter printer) { print_ = std::move(printer); }
@@ -126,20 +120,27 @@ class FormWindow {
     void UpdateScrollBar(int viewHeight, int stackHeight);
     void ScrollPanelTo(int position);
     void ScrollPanelBy(int pixels);
+    void RepaintPanel();
     void EnsureVisible(HWND control);
     void PlaceOnScreen();
-    void SetSectionHeight(std::string_view group, int height);
-    // Writes the sizes of the entry picked in `list` into its section's fields.
-    void ApplyPreset(std::string_view list);
-    void ApplyCount(std::string_view count);
-    void ApplyTotalArea(std::string_view box);
-    void Apply(const form::SectionRule& rule, const form::SectionMove& move);
     void Dispatch(HWND control, UINT code);
     void OnNotify(const NMHDR& header, LRESULT& result);
     void DrawListItem(const DRAWITEMSTRUCT& item);
-    void RunGuarded(void (FormWindow::*handler)());
-    void ShowRefusedField(const FieldRef& field);
-    void ShowError(const std::wstring& message);
+
+    // The view of the controls that the form controller works through.
+    std::string ControlText(std::string_view control) override;
+    void SetControlText(std::string_view control, std::string_view text) override;
+    bool IsChecked(std::string_view checkBox) override;
+    int ListIndex(std::string_view list) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetSectionHeight(std::string_view section, int height) override;
+    void FocusAndSelect(std::string_view control) override;
+    void ShowError(std::string_view text) override;
+    void ShowReport(std::span<const std::string> lines) override;
+    std::vector<std::string> ReportLines() override;
+    void Announce(std::string_view notice) override;
+    void PrintReport(std::span<const std::string> lines, std::string_view title) override;
+    void OpenLink(std::string_view link) override;
 
     HWND window_ = nullptr;
     HWND panel_ = nullptr;   // ScrollBox1: the stack of sections
@@ -155,7 +156,7 @@ class FormWindow {
     std::vector<Section> sections_;
     std::map<std::string, HWND, std::less<>> byName_;
     std::map<HWND, std::string> nameOf_;
-    std::vector<std::wstring> reportLines_;
+    form::FormController controller_{*this};
     ErrorDisplay showError_ = ShowErrorBox;
     ReportPrinter print_;
     LinkOpener openLink_;

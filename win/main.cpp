@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "form/form_texts.h"
 #include "win/form_window.h"
 #include "win/utf.h"
 
@@ -31,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         }
     } catch (const std::exception& error) {
         tavrolen::win::ShowErrorBox(
-            nullptr, tavrolen::win::ErrorBoxText(tavrolen::win::Widen(error.what())));
+            nullptr, tavrolen::win::Widen(tavrolen::form::ErrorBoxText(error.what())));
     } catch (...) {
         tavrolen::win::ShowErrorBox(nullptr, L"");
     }

@@ -16,7 +16,6 @@
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/list_box.h"
-#include "ui/window/report_box.h"
 
 using tavrolen::test::FocusedControl;
 using tavrolen::test::FocusOn;
@@ -265,22 +264,6 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(fixture_->Get("Edit_h"), Qt::Key_Return);
         QCOMPARE(fixture_->ReportLines().size(), 27);
         QCOMPARE(report->textCursor().position(), 0);
-    }
-
-    // A run that ends with an error keeps the lines appended before it.
-    void FailedRunKeepsTheLinesBeforeTheError() {
-        QTextEdit box;
-        tavrolen::ReportBox report(box);
-        try {
-            const tavrolen::ReportBox::ShowAtEnd show(report);
-            report.Clear();
-            report.Append("Площадь стен: 90 м2");
-            report.Append("");
-            throw std::runtime_error("Floating point division by zero");
-        } catch (const std::runtime_error&) {
-        }
-        QCOMPARE(tavrolen::test::ReportLines(box), QStringList({"Площадь стен: 90 м2", ""}));
-        QCOMPARE(report.TextLineCount(), 1);
     }
 
     // A refused run empties the report: no notice claims a new one, nor is

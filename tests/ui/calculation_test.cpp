@@ -380,32 +380,6 @@ class CalculationTest : public QObject {
         QCOMPARE(count->text(), QStringLiteral("9999"));
     }
 
-    void ErrorBoxText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow"
-                                << "Floating point overflow.";
-        QTest::newRow("full stop") << "Готово."
-                                   << "Готово.";
-        QTest::newRow("bracket, below '.'") << "(1)"
-                                            << "(1)";
-        QTest::newRow("hyphen, below '.'") << "a-"
-                                           << "a-";
-        QTest::newRow("slash, above '.'") << "a/"
-                                          << "a/.";
-        QTest::newRow("digit") << "code 7"
-                               << "code 7.";
-        QTest::newRow("Cyrillic") << "Ошибка"
-                                  << "Ошибка.";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void ErrorBoxText() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(tavrolen::ErrorBoxText(message), shown);
-    }
-
     void ForeignExceptionShowsAnEmptyMessage() {
         QStringList shown;
         tavrolen::RunGuarded([] { throw 42; },

@@ -48,35 +48,6 @@ class CountFieldTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void ValueReadsTheText_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("textAfter");
-        QTest::newRow("12") << "12" << 12 << "12";
-        QTest::newRow("\" -3 \" keeps its spaces") << " -3 " << -3 << " -3 ";
-        QTest::newRow("+7") << "+7" << 7 << "+7";
-        QTest::newRow("above the range while typing") << "20000" << 20000 << "20000";
-        QTest::newRow("largest int32") << "2147483647" << 2147483647 << "2147483647";
-        QTest::newRow("beyond int32 -> 0") << "2147483648" << 0 << "0";
-        QTest::newRow("empty -> 0") << "" << 0 << "0";
-        QTest::newRow("abc -> 0") << "abc" << 0 << "0";
-        QTest::newRow("1.5 -> 0") << "1.5" << 0 << "0";
-        QTest::newRow("12abc -> 0") << "12abc" << 0 << "0";
-        QTest::newRow("lone minus -> 0") << "-" << 0 << "0";
-    }
-    void ValueReadsTheText() {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QFETCH(QString, textAfter);
-        CountSpinEdit count;
-        count.setText(text);
-        QSignalSpy changed(&count, &CountSpinEdit::changed);
-        QCOMPARE(count.Value(), value);
-        QCOMPARE(count.text(), textAfter);
-        // The reset to "0" is a change of the text like any other.
-        QCOMPARE(changed.count(), text == textAfter ? 0 : 1);
-    }
-
     void EveryChangeOfTheTextSignals() {
         CountWindow w;
         QSignalSpy changed(w.count, &CountSpinEdit::changed);

@@ -11,8 +11,8 @@
 #include <QTextEdit>
 #include <QToolTip>
 
+#include "form/site_link.h"
 #include "form_fixture.h"
-#include "ui/print/site_address.h"
 #include "ui/version/version.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/hint_timing.h"
@@ -226,8 +226,8 @@ class StartStateTest : public QObject {
 
     void SiteLabel() {
         auto* label = fixture_->Get<QLabel>("LabelSite");
-        QCOMPARE(label->text(),
-                 QString::fromUtf8(tavrolen::SiteAddress.data(), tavrolen::SiteAddress.size()));
+        QCOMPARE(label->text(), QString::fromUtf8(tavrolen::form::kSiteAddress.data(),
+                                                  tavrolen::form::kSiteAddress.size()));
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(label->pos(), QPoint(200, 13));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "form/form_texts.h"
 #include "tests/ui/core_report.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/error_box.h"
@@ -95,7 +96,7 @@ ExpectedRun RunCore(FormValues values, const QStringList& before) {
     test::CoreReport core = test::RunCheckedCore(std::move(values), before);
     ExpectedRun expected{std::move(core.lines), std::nullopt, {}};
     if (core.error) {
-        expected.error = ErrorBoxText(*core.error);
+        expected.error = QString::fromStdString(form::ErrorBoxText(core.error->toStdString()));
     }
     if (core.refused) {
         expected.refusedControl = QLatin1String(ControlName(*core.refused));

@@ -116,7 +116,7 @@ TEST_P(RandomWindowTest, ReportAlwaysEqualsTheCores) {
                 errors_.clear();
                 Click("ButtonCalc");
                 const CoreResult core = RunCore(Held(*window_));
-                ASSERT_EQ(window_->ReportLines(), core.lines);
+                ASSERT_EQ(window_->ReportBoxLines(), core.lines);
                 ASSERT_EQ(errors_.empty(), core.error.empty());
                 if (!core.error.empty()) {
                     ASSERT_EQ(win::Narrow(errors_.front()), win::Narrow(core.error));

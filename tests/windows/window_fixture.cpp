@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "calc/input_check.h"
+#include "form/form_texts.h"
 #include "win/controls.h"
 #include "win/utf.h"
 
@@ -15,7 +16,7 @@ CoreResult RunCore(FormValues values) {
     try {
         CalcRun(source, report, InputCheck::On);
     } catch (const InputRefused& refused) {
-        result.error = win::ErrorBoxText(win::Widen(refused.what()));
+        result.error = win::Widen(form::ErrorBoxText(refused.what()));
         return result;
     }
     for (const ReportLine& line : report.lines()) {

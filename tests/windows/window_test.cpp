@@ -15,11 +15,12 @@
 
 #include "form/form_table.h"
 #include "form/presets.h"
+#include "form/site_link.h"
 #include "tests/windows/window_fixture.h"
 #include "win/controls.h"
 #include "win/dpi.h"
 #include "win/gdi_print.h"
-#include "win/site_link.h"
+#include "win/shell_open.h"
 #include "win/utf.h"
 #include "win/version_text.h"
 
@@ -154,7 +155,7 @@ TEST_P(ReportCases, ReportEqualsTheCoresOrTheSameRefusal) {
     }
     Click("ButtonCalc");
     const CoreResult core = RunCore(values);
-    EXPECT_EQ(window_->ReportLines(), core.lines);
+    EXPECT_EQ(window_->ReportBoxLines(), core.lines);
     if (core.error.empty()) {
         EXPECT_TRUE(errors_.empty()) << win::Narrow(errors_.front());
         EXPECT_FALSE(core.lines.empty());
@@ -186,7 +187,7 @@ TEST_F(WindowTest, RefusedFieldHoldsTheFocusWithItsTextSelected) {
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 3u);
-    EXPECT_TRUE(window_->ReportLines().empty());
+    EXPECT_TRUE(window_->ReportBoxLines().empty());
 }
 
 TEST_F(WindowTest, CaptionCarriesTheVersionOfTheProgramsOwnFile) {
@@ -328,11 +329,11 @@ TEST_F(WindowTest, TabAndShiftTabLeaveTheReport) {
 TEST_F(WindowTest, EnterRunsTheCalculationAndAFocusedButtonTakesItself) {
     SetFocus(Control("Edit_h"));
     Press(VK_RETURN);
-    EXPECT_EQ(window_->ReportLines(), RunCore(FormValues{}).lines);
+    EXPECT_EQ(window_->ReportBoxLines(), RunCore(FormValues{}).lines);
     SetFocus(Control("ButtonPrint"));
     Press(VK_RETURN);
     ASSERT_EQ(printed_.size(), 1u);
-    EXPECT_EQ(printed_.front(), window_->ReportLines());
+    EXPECT_EQ(printed_.front(), window_->ReportBoxLines());
     SetFocus(Control("LabelSite"));
     Press(VK_RETURN);
     EXPECT_EQ(links_.size(), 1u);
@@ -392,7 +393,7 @@ TEST_F(WindowTest, PrintingAnEmptyReportIsRefusedAndTheLinkCarriesTheVersion) {
     SendMessageW(Control("LabelSite"), WM_KEYDOWN, VK_SPACE, 1);
     Pump();
     ASSERT_EQ(links_.size(), 1u);
-    EXPECT_EQ(links_.front(), win::SiteLink(win::SiteAddress(), L"1.0.0.1"));
+    EXPECT_EQ(links_.front(), win::Widen(form::SiteLink(form::kSiteAddress, "1.0.0.1")));
 }
 
 // The real message box: found among the thread's windows while it waits,
@@ -550,9 +551,9 @@ TEST_F(WindowTest, TypedEstimateAsTheToolWritesIt) {
         ApplyPreset(values, pick);
     }
     Click("ButtonCalc");
-    ASSERT_EQ(window_->ReportLines(), RunCore(values).lines);
+    ASSERT_EQ(window_->ReportBoxLines(), RunCore(values).lines);
     std::string text;
-    for (const std::wstring& line : window_->ReportLines()) {
+    for (const std::wstring& line : window_->ReportBoxLines()) {
         text += win::Narrow(line) + "\n";
     }
     wchar_t path[1024] = {};
@@ -612,7 +613,7 @@ TEST_F(WindowTest, OpensTheSiteLinkThroughTheShell) {
     if (GetEnvironmentVariableW(L"TAVROLEN_LINK_TEST", mode, 16) == 0) {
         GTEST_SKIP() << "scripts/test-windows opens the link with TAVROLEN_LINK_TEST set";
     }
-    window_->SetLinkOpener(win::OpenInBrowser);
+    window_->SetLinkOpener(win::ShellOpenLink);
     SetFocus(Control("LabelSite"));
     Press(VK_RETURN);
     EXPECT_TRUE(errors_.empty());

@@ -1,24 +1,14 @@
 #include "ui/widgets/count_spin_edit.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
 #include "calc/numbers.h"
+#include "form/count_rule.h"
 
 namespace tavrolen {
-
-namespace {
-
-std::int32_t Clamp(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, CountSpinEdit::MinValue, CountSpinEdit::MaxValue));
-}
-
-}  // namespace
 
 CountSpinEdit::CountSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     // Qt's spin boxes take the focus from a wheel turned over them.
@@ -32,19 +22,19 @@ CountSpinEdit::CountSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 }
 
 std::int32_t CountSpinEdit::ShownValue() const {
-    return ParseCountText(text().toStdString()).value_or(MinValue);
+    return ParseCountText(text().toStdString()).value_or(form::kCountMin);
 }
 
-std::int32_t CountSpinEdit::Value() {
-    if (auto value = ParseCountText(text().toStdString())) {
-        return *value;
-    }
-    setText(QString::number(MinValue));
-    return MinValue;
+std::int32_t CountSpinEdit::Minimum() {
+    return form::kCountMin;
+}
+
+std::int32_t CountSpinEdit::Maximum() {
+    return form::kCountMax;
 }
 
 void CountSpinEdit::SetValue(std::int32_t value) {
-    setText(QString::number(Clamp(value)));
+    setText(QString::number(form::LimitedCount(value)));
 }
 
 void CountSpinEdit::setText(const QString& text) {
@@ -52,7 +42,7 @@ void CountSpinEdit::setText(const QString& text) {
 }
 
 void CountSpinEdit::stepBy(int steps) {
-    SetValue(Clamp(std::int64_t{Value()} + steps));
+    setText(QString::fromStdString(form::SteppedCountText(text().toStdString(), steps)));
     selectAll();
 }
 
@@ -63,10 +53,10 @@ QAbstractSpinBox::StepEnabled CountSpinEdit::stepEnabled() const {
     // Reading the value here must not reset the text, so not through Value().
     const auto value = ShownValue();
     StepEnabled enabled = StepNone;
-    if (value < MaxValue) {
+    if (value < form::kCountMax) {
         enabled |= StepUpEnabled;
     }
-    if (value > MinValue) {
+    if (value > form::kCountMin) {
         enabled |= StepDownEnabled;
     }
     return enabled;
@@ -85,9 +75,8 @@ void CountSpinEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void CountSpinEdit::ApplyRange() {
-    const std::int32_t value = Value();
-    if (Clamp(value) != value) {
-        SetValue(value);
+    if (const auto limited = form::RangeLimitedCountText(text().toStdString())) {
+        setText(QString::fromStdString(*limited));
     }
 }
 

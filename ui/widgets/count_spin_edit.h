@@ -1,12 +1,11 @@
 #pragma once
 
 // A whole-number field with up and down buttons for the counts of gables,
-// windows and doors. Unlike QSpinBox it keeps whatever the user types: the
-// text is read as a number only when Value() is asked for, a text that is not
-// a whole number then becomes "0", and a number outside 0..9999 stays until
-// the focus moves to another control; it also stays while the whole window
-// is inactive (behind a message box or a list's popup), so the user comes
-// back to the text as typed.
+// windows and doors, by the count rule of form/count_rule.h. Unlike QSpinBox
+// it keeps whatever the user types: the form controller reads the text, and
+// a number outside 0…9999 stays until the focus moves to another control;
+// it also stays while the whole window is inactive (behind a message box or
+// a list's popup), so the user comes back to the text as typed.
 //
 // The mouse wheel steps the count only while the field has the keyboard
 // focus; elsewhere it goes on to the panel, which scrolls, and it never gives
@@ -26,23 +25,17 @@ class CountSpinEdit : public QAbstractSpinBox {
     Q_PROPERTY(int maximum READ Maximum CONSTANT)
 
   public:
-    static constexpr std::int32_t MinValue = 0;
-    static constexpr std::int32_t MaxValue = 9999;
-
     explicit CountSpinEdit(QWidget* parent = nullptr);
 
-    // The text read as a whole number (not limited to the range). A text that
-    // is not a whole number reads as MinValue and is replaced by "0", which
-    // emits changed().
-    std::int32_t Value();
-    // The value the text shows, MinValue for a text that is not a whole
-    // number; reading it changes nothing.
+    // The value the text shows, 0 for a text that is not a whole number;
+    // reading it changes nothing.
     std::int32_t ShownValue() const;
-    static std::int32_t Minimum() { return MinValue; }
-    static std::int32_t Maximum() { return MaxValue; }
-    // Writes `value` limited to MinValue..MaxValue.
+    static std::int32_t Minimum();
+    static std::int32_t Maximum();
+    // Writes `value` limited to 0…9999.
     void SetValue(std::int32_t value);
-    // Limits a number outside the range to it, as leaving the field does.
+    // Limits a number outside the range to it, and a text that is not a
+    // whole number to "0", as leaving the field does.
     void ApplyRange();
 
     void setText(const QString& text);

@@ -8,13 +8,6 @@
 
 namespace tavrolen {
 
-QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar(u'.')) {
-        return message + u'.';
-    }
-    return message;
-}
-
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(form::kErrorBoxCaption), text,
                     QMessageBox::Ok, parent);
@@ -23,16 +16,16 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 
 void RunGuarded(const std::function<void()>& handler, const ErrorDisplay& display,
                 QWidget* parent) {
-    QString message;
+    std::string message;
     try {
         handler();
         return;
     } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
+        message = error.what();
     } catch (...) {
         // Not one of ours: shown like the others, without a text of its own.
     }
-    display(parent, ErrorBoxText(message));
+    display(parent, QString::fromStdString(form::ErrorBoxText(std::move(message))));
 }
 
 }  // namespace tavrolen

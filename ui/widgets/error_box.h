@@ -12,20 +12,17 @@ class QWidget;
 
 namespace tavrolen {
 
-// The text shown for an error message: a full stop is appended when the last
-// character's code is above that of ".".
-//   "Floating point division by zero" -> "Floating point division by zero."
-//   "Готово." -> "Готово."    "(1)" -> "(1)"    "" -> ""
-QString ErrorBoxText(const QString& message);
-
 // Shows `text` in the modal message box and returns when the user closes it.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
-// Receives the text of every error (already passed through ErrorBoxText).
+// Receives the text of every error (already passed through
+// form::ErrorBoxText).
 using ErrorDisplay = std::function<void(QWidget* parent, const QString& text)>;
 
 // Runs `handler`; any exception it throws is shown through `display` (a
 // std::exception with its message, anything else with an empty message).
+// The program's start runs behind it; the window's handlers run behind the
+// form controller's own guard.
 void RunGuarded(const std::function<void()>& handler, const ErrorDisplay& display, QWidget* parent);
 
 }  // namespace tavrolen

@@ -1,38 +1,31 @@
 #pragma once
 
-// The one window of the program, FormCalc.
+// The one window of the program, FormCalc, on Qt.
 //
-// Data flow: the user fills the controls of the input panel; "Расчитать" (or
-// Enter) runs CalcRun, which first checks every field it will read, then
-// reads each control through FormInputSource at the step that needs it and
-// writes the report lines through ReportBox into the report box RichEdit. A
-// refused field empties the report box, shows its message in the error box
-// and then holds the focus with its text selected. The preset lists write
-// their sizes into the fields and the counts and "Ввести общую площадь" boxes
-// open, close and lock the sections; neither computes anything. "Печать"
-// hands a report (not an empty box) to a PrintSystem and the site label its
-// link to a UrlOpener, both replaceable in tests. Every handler runs behind
-// RunGuarded, so an error (a floating-point error of a run) ends the handler
-// and shows in the error box while the window goes on.
+// Data flow: the user fills the controls of the input panel; each handler
+// hands its event to the form controller (form/form_controller.h), which
+// does what the form does in every window: "Расчитать" (or Enter) reads the
+// controls through this window's view of them (window_view.cpp), checks
+// them and writes the report into the report box RichEdit, or refuses a
+// field; the preset lists fill fields, the counts and "Ввести общую
+// площадь" boxes open, close and lock the sections; "Печать" hands the
+// report to a PrintSystem and the site label its link to a UrlOpener, both
+// replaceable in tests. An error that ends a handler shows in the error box
+// while the window goes on.
 //
-// What the form is and does apart from Qt lives in form/, shared with the
-// Win32 window: the controls come from the form definition, and the presets,
-// hints and section moves from plain tables; the handlers here only map Qt's
-// events to those moves and write them into the widgets.
+// What is Qt's own stays here: the widgets built from the form definition,
+// their fonts, hints, names for screen readers and place on the screen.
 
 #include <memory>
 
 #include <QWidget>
 
-#include "calc/input_fields.h"
+#include "form/form_controller.h"
+#include "form/form_view.h"
 #include "ui/print/print_system.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/result_notice.h"
 #include "ui/widgets/url_opener.h"
-#include "ui/window/report_box.h"
-
-class QCheckBox;
-class QComboBox;
 
 namespace Ui {
 class TFormCalc;
@@ -40,9 +33,7 @@ class TFormCalc;
 
 namespace tavrolen {
 
-class CountSpinEdit;
-
-class TFormCalc : public QWidget {
+class TFormCalc : public QWidget, private form::FormView {
     Q_OBJECT
 
   public:
@@ -80,21 +71,29 @@ class TFormCalc : public QWidget {
     using Handler = void (TFormCalc::*)(QObject*);
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, Handler handler);
-    // Fills the block, window and door lists from the presets.
-    void FillPresetLists();
-    // The texts a preset list's entry writes into its section's fields.
-    void ApplyPreset(QComboBox& list);
-    // The section moves of a count or a total-area box, written into the
-    // controls.
-    void ApplyCount(CountSpinEdit& count);
-    void ApplyTotalArea(QCheckBox& box);
-    // Tells screen readers that the report has been written again.
-    void AnnounceReport();
-    // Puts the focus in the control of a refused field, its text selected.
-    void ShowRefusedField(const FieldRef& field);
+    // Fills every list with its entries from the control table.
+    void FillLists();
+    // A control of the input panel by its name in the control table.
+    QWidget* Control(std::string_view name) const;
+
+    // The view of the controls that the form controller works through
+    // (window_view.cpp).
+    std::string ControlText(std::string_view control) override;
+    void SetControlText(std::string_view control, std::string_view text) override;
+    bool IsChecked(std::string_view checkBox) override;
+    int ListIndex(std::string_view list) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetSectionHeight(std::string_view section, int height) override;
+    void FocusAndSelect(std::string_view control) override;
+    void ShowError(std::string_view text) override;
+    void ShowReport(std::span<const std::string> lines) override;
+    std::vector<std::string> ReportLines() override;
+    void Announce(std::string_view notice) override;
+    void PrintReport(std::span<const std::string> lines, std::string_view title) override;
+    void OpenLink(std::string_view link) override;
 
     std::unique_ptr<Ui::TFormCalc> ui;
-    std::unique_ptr<ReportBox> report_;
+    form::FormController controller_{*this};
     ResultNotice* notice_ = nullptr;
     ErrorDisplay showError_ = ShowErrorBox;
     std::unique_ptr<PrintSystem> printSystem_;  // the system's print service unless replaced

@@ -1,47 +1,41 @@
 #include "ui/window/report_box.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace tavrolen {
 
-void ReportBox::Clear() {
-    box_.clear();
-    held_.clear();
-    lines_ = 0;
-    textLines_ = 0;
-}
-
-void ReportBox::Append(ReportLine line) {
-    held_ << QString::fromStdString(line);
-}
-
-void ReportBox::Show() {
-    if (held_.isEmpty()) {
+void ShowReportLines(QTextEdit& box, std::span<const std::string> lines) {
+    box.clear();
+    if (lines.empty()) {
         return;
     }
-    QString text = held_.join(u'\n');
-    if (lines_ > 0) {
-        text.prepend(u'\n');
-    }
-    for (const QString& line : std::as_const(held_)) {
-        ++lines_;
-        if (!line.isEmpty()) {
-            textLines_ = lines_;
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += u'\n';
         }
+        text += QString::fromStdString(lines[i]);
     }
-    held_.clear();
-    QTextCursor cursor(box_.document());
-    cursor.movePosition(QTextCursor::End);
+    QTextCursor cursor(box.document());
     // One insertion; each line feed starts a paragraph. Default formats: no
     // line gets a font or colour of its own.
     cursor.insertText(text, QTextCharFormat());
-    QTextCursor start(box_.document());
-    box_.setTextCursor(start);
+    box.setTextCursor(QTextCursor(box.document()));
 }
 
-int ReportBox::TextLineCount() const {
-    return textLines_;
+std::vector<std::string> ReportBoxLines(const QTextEdit& box) {
+    std::vector<std::string> lines;
+    const QTextDocument& document = *box.document();
+    if (document.isEmpty()) {
+        return lines;
+    }
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        lines.push_back(block.text().toStdString());
+    }
+    return lines;
 }
 
 }  // namespace tavrolen

@@ -1,23 +1,16 @@
 #include "ui/window/window_placement.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "form/window_placement.h"
+
 namespace tavrolen {
 
 namespace {
-
-// One axis: the extent made to fit `room` but kept at least `least`, and the
-// start moved just far enough into [first, first + room).
-void FitAxis(int& start, int& extent, int first, int room, int least) {
-    extent = std::max(std::min(extent, room), least);
-    start = std::max(std::min(start, first + room - extent), first);
-}
 
 QScreen* ScreenOf(const QWidget& window) {
     if (QScreen* screen = QGuiApplication::screenAt(window.geometry().center())) {
@@ -74,13 +67,16 @@ class PlaceWhenExposed final : public QObject {
 QRect PlacedFrame(const QRect& frame, const QMargins& margins, const QRect& available,
                   const QSize& minimum) {
     const QSize least = minimum.grownBy(margins);
-    int x = frame.x();
-    int y = frame.y();
-    int width = frame.width();
-    int height = frame.height();
-    FitAxis(x, width, available.x(), available.width(), least.width());
-    FitAxis(y, height, available.y(), available.height(), least.height());
-    return {x, y, width, height};
+    const form::AxisSpan x =
+        form::FitAxis({frame.x(), frame.width()}, available.x(), available.width(), least.width());
+    const form::AxisSpan y = form::FitAxis({frame.y(), frame.height()}, available.y(),
+                                           available.height(), least.height());
+    return {x.start, y.start, x.extent, y.extent};
+}
+
+void PlaceAtDesign(QWidget& window) {
+    window.setMinimumSize(form::kLeastClientWidth, form::kLeastClientHeight);
+    window.move(form::kDesignedLeft, form::kDesignedTop);
 }
 
 void KeepOnScreen(QWidget& window) {

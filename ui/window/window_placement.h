@@ -1,10 +1,7 @@
 #pragma once
 
-// Where the window opens on a real screen. The designed place (outer
-// top-left corner at 549, 309) and size stand whenever the whole window,
-// frame included, fits the screen's available area; otherwise the window is
-// moved just far enough to fit, and only when it is still too large (an
-// 800 x 600 screen) is it made smaller, never below its minimum size.
+// Where the window opens on a real screen, by the rule of
+// form/window_placement.h.
 //
 // The frame is known only once the window manager has framed the window, so
 // the window is placed before it first shows (without a frame) and again as
@@ -26,6 +23,10 @@ namespace tavrolen {
 //   frame (549, 309, 830x590) on (0, 0, 800x600)   -> (0, 10, 800x590)
 QRect PlacedFrame(const QRect& frame, const QMargins& margins, const QRect& available,
                   const QSize& minimum);
+
+// Gives `window` its least size and moves it to the designed place, before
+// it first shows.
+void PlaceAtDesign(QWidget& window);
 
 // Places `window` now and each time it is shown on the screen.
 void KeepOnScreen(QWidget& window);
