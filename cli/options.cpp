@@ -10,7 +10,7 @@
 #include "calc/numbers.h"
 #include "cli/exit_codes.h"
 #include "cli/help_formatter.h"
-#include "cli/input_fields.h"
+#include "cli/field_help.h"
 #include "version_values.h"
 
 namespace tavrolen::cli {

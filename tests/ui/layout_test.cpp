@@ -19,7 +19,7 @@
 #include "form_fixture.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/form_fonts.h"
-#include "ui/window/window_placement.h"
+#include "ui/window/screen_placement.h"
 
 using tavrolen::test::FormFixture;
 

@@ -5,7 +5,7 @@
 // Data flow: the user fills the controls of the input panel; each handler
 // hands its event to the form controller (form/form_controller.h), which
 // does what the form does in every window: "Расчитать" (or Enter) reads the
-// controls through this window's view of them (window_view.cpp), checks
+// controls through this window's view of them (qt_form_view.cpp), checks
 // them and writes the report into the report box RichEdit, or refuses a
 // field; the preset lists fill fields, the counts and "Ввести общую
 // площадь" boxes open, close and lock the sections; "Печать" hands the
@@ -77,7 +77,7 @@ class TFormCalc : public QWidget, private form::FormView {
     QWidget* Control(std::string_view name) const;
 
     // The view of the controls that the form controller works through
-    // (window_view.cpp).
+    // (qt_form_view.cpp).
     std::string ControlText(std::string_view control) override;
     void SetControlText(std::string_view control, std::string_view text) override;
     bool IsChecked(std::string_view checkBox) override;

@@ -1,4 +1,4 @@
-#include "ui/window/accessible_names.h"
+#include "ui/window/screen_reader_names.h"
 
 #include <string>
 

@@ -191,4 +191,4 @@ class SectionModesTest : public QObject {
 };
 
 TAVROLEN_UI_TEST_MAIN(SectionModesTest)
-#include "section_modes_test.moc"
+#include "window_sections_test.moc"

@@ -249,4 +249,4 @@ class FormTableTest : public QObject {
 };
 
 TAVROLEN_UI_TEST_MAIN(FormTableTest)
-#include "form_table_test.moc"
+#include "window_table_test.moc"

@@ -1,4 +1,4 @@
-#include "ui/window/window_placement.h"
+#include "ui/window/screen_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "cli/input_fields.h"
+#include "cli/field_help.h"
 
 #include "calc/input_check.h"
 
