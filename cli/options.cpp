@@ -9,8 +9,8 @@
 
 #include "calc/numbers.h"
 #include "cli/exit_codes.h"
-#include "cli/help_formatter.h"
 #include "cli/field_help.h"
+#include "cli/help_formatter.h"
 #include "version_values.h"
 
 namespace tavrolen::cli {

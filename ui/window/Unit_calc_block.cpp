@@ -13,8 +13,8 @@
 #include "ui/widgets/form_fonts.h"
 #include "ui/widgets/hint_timing.h"
 #include "ui/widgets/start_focus.h"
-#include "ui/window/screen_reader_names.h"
 #include "ui/window/screen_placement.h"
+#include "ui/window/screen_reader_names.h"
 #include "ui_Unit_calc_block.h"
 
 namespace tavrolen {
