@@ -110,6 +110,9 @@ TEST(Options, CountTextsFollowTheCountRule) {
     } const cases[] = {
         {"2", 2},
         {" 2 ", 2},
+        {"0\t", 0},
+        {"\r7", 7},
+        {"-0\n", 0},
         {"+7", 7},
         {"-3", -3},
         {"1.5", 0},
