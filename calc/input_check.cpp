@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calc/numbers.h"
+#include "calc/quoted_text.h"
 
 namespace tavrolen {
 namespace {
@@ -16,24 +17,6 @@ std::string_view Trimmed(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// The typed text as a message quotes it: control characters as "?", and cut
-// after 30 characters so that a pasted page does not fill the message box.
-std::string Quoted(std::string_view text) {
-    constexpr int kMaxCharacters = 30;
-    std::string out = "«";
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kMaxCharacters) {
-            out += "…";
-            break;
-        }
-        out += byte < 0x20 || byte == 0x7F ? '?' : text[i];
-    }
-    return out + "»";
 }
 
 // A bound as the user types it: "0,01", "1000000".
@@ -59,10 +42,10 @@ std::string Message(const InputField& row, std::string_view problem) {
 
 std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
-        return Message(row, Quoted(typed) + " — меньше допустимого");
+        return Message(row, QuotedText(typed) + " — меньше допустимого");
     }
     if (value > row.range.max) {
-        return Message(row, Quoted(typed) + " — больше допустимого");
+        return Message(row, QuotedText(typed) + " — больше допустимого");
     }
     return std::nullopt;
 }
@@ -79,10 +62,10 @@ std::optional<std::string> CheckCountText(const InputField& row, std::string_vie
     // same, only far out of range.
     std::string_view digits = typed.substr(typed.front() == '+' || typed.front() == '-' ? 1 : 0);
     if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        return Message(row, Quoted(typed) + (typed.front() == '-' ? " — меньше допустимого"
-                                                                  : " — больше допустимого"));
+        return Message(row, QuotedText(typed) + (typed.front() == '-' ? " — меньше допустимого"
+                                                                      : " — больше допустимого"));
     }
-    return Message(row, Quoted(typed) + " — не целое число");
+    return Message(row, QuotedText(typed) + " — не целое число");
 }
 
 std::optional<std::string> CheckDecimalText(const InputField& row, std::string_view text) {
@@ -95,7 +78,7 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     // Only white space may follow the number; infinities and not-a-numbers
     // are no amount of anything.
     if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
-        return Message(row, Quoted(typed) + " — не число");
+        return Message(row, QuotedText(typed) + " — не число");
     }
     return CheckRange(row, value, typed);
 }
@@ -176,7 +159,7 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
         case FieldKind::ListPosition: {
             const std::optional<std::int32_t> position = ParseCountText(text);
             if (!position) {
-                return Message(row, Quoted(Trimmed(text)) + " — не целое число");
+                return Message(row, QuotedText(Trimmed(text)) + " — не целое число");
             }
             return CheckRange(row, *position, Trimmed(text));
         }

@@ -69,7 +69,7 @@ const std::string kMeshSeven =
 const std::string kJointNegative =
     "Толщина раствора в кладке: «-2» — меньше допустимого. "
     "Введите число от 0 до 50 мм, например 10.";
-const std::string kControlCharacters = Msg("Длина строения: «1?2» — не число", kLength);
+const std::string kControlCharacters = Msg("Длина строения: «1<U+001B>2» — не число", kLength);
 std::string Repeat(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) {
@@ -81,6 +81,18 @@ std::string Repeat(const std::string& text, int times) {
 const std::string kLongTyped = Repeat("а", 40);
 const std::string kLongText =
     Msg(("Длина строения: «" + Repeat("а", 30) + "…» — не число").c_str(), kLength);
+// "5" and 100 000 bytes that are no UTF-8: each shown as U+FFFD and cut as
+// any other text.
+const std::string kNotUtf8Typed = "5" + std::string(100000, '\x80');
+const std::string kNotUtf8 =
+    Msg(("Длина строения: «5" + Repeat("\uFFFD", 29) + "…» — не число").c_str(), kLength);
+// Characters that show nothing or act on the rest of the message.
+const std::string kZeroWidthSpace = Msg("Длина строения: «5<U+200B>» — не число", kLength);
+const std::string kRightToLeftOverride = Msg("Длина строения: «<U+202E>5» — не число", kLength);
+const std::string kByteOrderMark = Msg("Длина строения: «<U+FEFF>5» — не число", kLength);
+const std::string kSoftHyphen = Msg("Длина строения: «5<U+00AD>» — не число", kLength);
+const std::string kC1Control = Msg("Длина строения: «5<U+009B>» — не число", kLength);
+const std::string kLineSeparator = Msg("Длина строения: «5<U+2028>0» — не число", kLength);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckFieldTextTest,
@@ -106,11 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Negative", TextField::BuildingLength, "-10", kLengthNegative.c_str()},
         TextCase{"BelowTheLowEnd", TextField::BuildingLength, "0,0099", kLengthTooSmall.c_str()},
         TextCase{"AboveTheHighEnd", TextField::BuildingLength, "1000,01", kLengthTooLarge.c_str()},
-        TextCase{"ControlCharactersShownAsQuestionMarks", TextField::BuildingLength,
+        TextCase{"ControlCharactersWrittenOut", TextField::BuildingLength,
                  "1\x1b"
                  "2",
                  kControlCharacters.c_str()},
         TextCase{"LongTextCut", TextField::BuildingLength, kLongTyped.c_str(), kLongText.c_str()},
+        TextCase{"NotUtf8ShownAsReplacementCharactersAndCut", TextField::BuildingLength,
+                 kNotUtf8Typed.c_str(), kNotUtf8.c_str()},
+        TextCase{"ZeroWidthSpaceWrittenOut", TextField::BuildingLength, "5\u200B",
+                 kZeroWidthSpace.c_str()},
+        TextCase{"RightToLeftOverrideWrittenOut", TextField::BuildingLength, "\u202E5",
+                 kRightToLeftOverride.c_str()},
+        TextCase{"ByteOrderMarkWrittenOut", TextField::BuildingLength, "\uFEFF5",
+                 kByteOrderMark.c_str()},
+        TextCase{"SoftHyphenWrittenOut", TextField::BuildingLength, "5\u00AD", kSoftHyphen.c_str()},
+        TextCase{"C1ControlWrittenOut", TextField::BuildingLength, "5\u009B", kC1Control.c_str()},
+        TextCase{"LineSeparatorWrittenOut", TextField::BuildingLength, "5\u20280",
+                 kLineSeparator.c_str()},
         TextCase{"EmptyPriceIsZero", TextField::BlockPrice, "", nullptr},
         TextCase{"PriceZero", TextField::BlockPrice, "0", nullptr},
         TextCase{"PriceWithSpace", TextField::BlockPrice, "1 200", kPriceSpace.c_str()},

@@ -106,6 +106,13 @@ TEST(Executable, BatchReadsPastAByte1A) {
               "Площадь стен: 60 м2");
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // Inputs the check refuses, each with the start of its message (the field
 // it names) and the key of that field.
 struct RefusalCase {
@@ -131,6 +138,18 @@ const RefusalCase kRefusals[] = {
     {{"--mesh-interval-index", "-1"},
      "Кладочная сетка: «-1» — меньше допустимого. ",
      "MeshIntervalIndex"},
+    // Bytes that are no UTF-8 are shown as U+FFFD and cut as any text: the
+    // message stays short, also as a JSON string.
+    {{"--building-length", "5" + std::string(100000, '\x80')},
+     "Длина строения: «5" + Repeat("\uFFFD", 29) + "…» — не число. ",
+     "BuildingLength"},
+    // Invisible and bidirectional characters are written out.
+    {{"--building-length", "5\u200B"},
+     "Длина строения: «5<U+200B>» — не число. ",
+     "BuildingLength"},
+    {{"--building-length", "\u202E5"},
+     "Длина строения: «<U+202E>5» — не число. ",
+     "BuildingLength"},
 };
 
 TEST(Executable, RefusedInputPrintsNoReportAndExits1) {
