@@ -40,6 +40,23 @@ std::string Message(const InputField& row, std::string_view problem) {
     return text;
 }
 
+// The value of a text that is a number through and through: ParseDecimalText
+// reads all of it but white space. "+INF" and "-NAN" are read, but are no
+// amount of anything; digits too large for a double ("1e400", 400 digits)
+// read as an infinity and are a number all the same, only out of every
+// range, and digits too small for one ("1e-400") read as the 0 they round to.
+std::optional<double> DecimalValue(std::string_view text) {
+    std::size_t length = 0;
+    const double value = ParseDecimalText(text, length);
+    if (length == 0 || !Trimmed(text.substr(length)).empty() || std::isnan(value)) {
+        return std::nullopt;
+    }
+    if (std::isinf(value) && text.substr(0, length).find_first_of("0123456789") == text.npos) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
         return Message(row, QuotedText(typed) + " — меньше допустимого");
@@ -73,14 +90,11 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     if (typed.empty()) {
         return row.emptyIsZero ? std::nullopt : std::optional(Message(row, "поле пустое"));
     }
-    std::size_t length = 0;
-    const double value = ParseDecimalText(text, length);
-    // Only white space may follow the number; infinities and not-a-numbers
-    // are no amount of anything.
-    if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
+    const std::optional<double> value = DecimalValue(text);
+    if (!value) {
         return Message(row, QuotedText(typed) + " — не число");
     }
-    return CheckRange(row, value, typed);
+    return CheckRange(row, *value, typed);
 }
 
 // Collects the first refusal in Tab order.

@@ -8,9 +8,11 @@
 // total area when it is not) are not looked at.
 //
 // A text is accepted when ParseDecimalText reads all of it (white space
-// around it, a decimal comma or point and an exponent are fine), its value is
-// finite and within the field's range; an empty text only where it means 0
-// (the price). A count is a whole number from 0 to 9999.
+// around it, a decimal comma or point and an exponent are fine) and its value
+// is within the field's range; an empty text only where it means 0 (the
+// price). "+INF" and "-NAN" are not numbers; digits beyond the range of a
+// double are: "1e400" is above every range, "-1e400" below, and "1e-400"
+// is the 0 it reads as. A count is a whole number from 0 to 9999.
 
 #include <optional>
 #include <stdexcept>

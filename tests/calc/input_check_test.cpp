@@ -53,6 +53,15 @@ const std::string kLengthExponentOnly = Msg("Длина строения: «1e»
 const std::string kLengthNegative = Msg("Длина строения: «-10» — меньше допустимого", kLength);
 const std::string kLengthTooSmall = Msg("Длина строения: «0,0099» — меньше допустимого", kLength);
 const std::string kLengthTooLarge = Msg("Длина строения: «1000,01» — больше допустимого", kLength);
+// Numbers beyond a double are out of range, not "не число"; below its
+// smallest they are the 0 they read as.
+const std::string kLengthHuge = Msg("Длина строения: «1e400» — больше допустимого", kLength);
+const std::string kLengthHugeNegative =
+    Msg("Длина строения: «-1e400» — меньше допустимого", kLength);
+const std::string kLength401Digits = "1" + std::string(400, '0');
+const std::string kLengthManyDigits =
+    Msg(("Длина строения: «1" + std::string(29, '0') + "…» — больше допустимого").c_str(), kLength);
+const std::string kLengthTiny = Msg("Длина строения: «1e-400» — меньше допустимого", kLength);
 const std::string kLengthLoneMinus = Msg("Длина строения: «-» — не число", kLength);
 const std::string kPriceSpace = Msg("Цена блока: «1 200» — не число", kPrice);
 const std::string kPriceNegative = Msg("Цена блока: «-1» — меньше допустимого", kPrice);
@@ -115,6 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ExponentWithoutDigits", TextField::BuildingLength, "1e",
                  kLengthExponentOnly.c_str()},
         TextCase{"LoneMinus", TextField::BuildingLength, "-", kLengthLoneMinus.c_str()},
+        TextCase{"BeyondADouble", TextField::BuildingLength, "1e400", kLengthHuge.c_str()},
+        TextCase{"BeyondADoubleNegative", TextField::BuildingLength, "-1e400",
+                 kLengthHugeNegative.c_str()},
+        TextCase{"FourHundredAndOneDigits", TextField::BuildingLength, kLength401Digits.c_str(),
+                 kLengthManyDigits.c_str()},
+        TextCase{"BelowADoubleIsZero", TextField::BuildingLength, "1e-400", kLengthTiny.c_str()},
+        TextCase{"BelowADoubleIsAZeroJoint", TextField::JointThickness, "1e-400", nullptr},
+        TextCase{"BelowADoubleIsAZeroJointNegative", TextField::JointThickness, "-1e-400", nullptr},
         TextCase{"Negative", TextField::BuildingLength, "-10", kLengthNegative.c_str()},
         TextCase{"BelowTheLowEnd", TextField::BuildingLength, "0,0099", kLengthTooSmall.c_str()},
         TextCase{"AboveTheHighEnd", TextField::BuildingLength, "1000,01", kLengthTooLarge.c_str()},

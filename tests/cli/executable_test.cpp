@@ -138,6 +138,9 @@ const RefusalCase kRefusals[] = {
     {{"--mesh-interval-index", "-1"},
      "Кладочная сетка: «-1» — меньше допустимого. ",
      "MeshIntervalIndex"},
+    // A number beyond a double is out of range.
+    {{"--block-price", "1e400"}, "Цена блока: «1e400» — больше допустимого. ", "BlockPrice"},
+    {{"--block-price", "-1e400"}, "Цена блока: «-1e400» — меньше допустимого. ", "BlockPrice"},
     // Bytes that are no UTF-8 are shown as U+FFFD and cut as any text: the
     // message stays short, also as a JSON string.
     {{"--building-length", "5" + std::string(100000, '\x80')},
