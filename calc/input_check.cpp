@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/message_text.h"
 #include "calc/numbers.h"
 #include "calc/quoted_text.h"
 
@@ -15,17 +16,6 @@ std::string_view Trimmed(std::string_view text) {
     }
     while (!text.empty() && IsSpace(text.back())) {
         text.remove_suffix(1);
-    }
-    return text;
-}
-
-// A bound as the user types it: "0,01", "1000000".
-std::string BoundText(double value) {
-    std::string text = FormatNumber(Extended(value));
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
     }
     return text;
 }
@@ -153,7 +143,8 @@ class FieldChecker {
 }  // namespace
 
 std::string AllowedValues(const InputField& row) {
-    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
+    const std::string bounds = "от " + DecimalCommaText(Extended(row.range.min)) + " до " +
+                               DecimalCommaText(Extended(row.range.max));
     switch (row.kind) {
         case FieldKind::Count:
             return "целое число " + bounds;
@@ -250,34 +241,6 @@ bool IsTextUsed(CalcInputSource& source, TextField field) {
         return source.ReadSwitch(section.useTotal) == (field == section.total);
     }
     return true;  // the block, the wall thickness and the joint
-}
-
-InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
-                                double doorsArea) {
-    const bool windows = windowsArea > 0;
-    const bool doors = doorsArea > 0;
-    const auto area = [](double value) { return FormatNumber(RoundToPlaces(Extended(value), 2)); };
-    std::string what, whose;
-    if (windows && doors) {
-        what = "Окна и двери (" + area(Store(Extended(windowsArea) + doorsArea)) + " м2)";
-        whose = "окон и дверей";
-    } else if (doors) {
-        what = "Двери (" + area(doorsArea) + " м2)";
-        whose = "дверей";
-    } else {
-        what = "Окна (" + area(windowsArea) + " м2)";
-        whose = "окон";
-    }
-    FieldRef field = CountField::WindowCount;
-    if (windows) {
-        field = inputs.UseWindowTotalArea ? FieldRef(TextField::WindowTotalArea)
-                                          : FieldRef(CountField::WindowCount);
-    } else if (doors) {
-        field = inputs.UseDoorTotalArea ? FieldRef(TextField::DoorTotalArea)
-                                        : FieldRef(CountField::DoorCount);
-    }
-    return {field, what + " занимают всю площадь стен (" + area(wallsArea) +
-                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
 }
 
 }  // namespace tavrolen

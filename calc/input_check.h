@@ -66,7 +66,11 @@ bool IsTextUsed(CalcInputSource& source, TextField field);
 
 // The refusal when the windows and doors take up all of the walls: the
 // net wall area came out 0 or less. Names the first opening section with an
-// area (its count, or its total area when that is used).
+// area (its count, or its total area when that is used) and shows both areas
+// with a decimal comma, to 2 places or to as many more as tell them apart:
+//   windows 90.25, walls 90 -> "Окна (90,25 м2) занимают всю площадь стен
+//                               (90 м2): класть блоки негде. ..."
+//   windows 0.0004, walls 0.0004 -> "Окна (0,0004 м2) ... (0,0004 м2) ..."
 InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
                                 double doorsArea);
 

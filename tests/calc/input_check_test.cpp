@@ -288,46 +288,114 @@ TEST(CheckedCalcRun, TextsTheRunThrowsAwayCannotEndIt) {
     EXPECT_EQ(test::LineWithLabel(run.lines, "Общая площадь стен"), "Общая площадь стен: 90 м2");
 }
 
-TEST(CheckedCalcRun, OpeningsThatTakeUpTheWallsAreRefused) {
-    // 90 m² of walls; two windows of 10 x 10 m.
-    FormValues windows =
-        test::With({{TextField::WindowHeight, "10"}, {TextField::WindowWidth, "10"}});
-    windows.count(CountField::WindowCount) = "2";
-    CheckedRun run = RunChecked(windows);
-    ASSERT_TRUE(run.refusal.has_value());
-    EXPECT_EQ(run.refusal->field, FieldRef(CountField::WindowCount));
-    EXPECT_EQ(run.refusal->message,
-              "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
-              "Уменьшите количество или размеры окон.");
+// Openings that take up the walls: the field named, and both areas with a
+// decimal comma and as many places as tell them apart.
+struct NetAreaCase {
+    const char* name;
+    std::vector<test::Field> texts;
+    std::vector<std::pair<CountField, const char*>> counts;
+    std::vector<SwitchField> switches;
+    FieldRef field;
+    std::string message;
+};
 
-    // Doors by their total area, exactly as large as the walls with gables.
-    FormValues doors = test::With({{TextField::GableWidth, "8"},
-                                   {TextField::GableHeight, "2,5"},
-                                   {TextField::DoorTotalArea, "110"}});
-    doors.count(CountField::GableCount) = "2";
-    doors.count(CountField::DoorCount) = "1";
-    doors.flag(SwitchField::UseDoorTotalArea) = true;
-    run = RunChecked(doors);
-    ASSERT_TRUE(run.refusal.has_value());
-    EXPECT_EQ(run.refusal->field, FieldRef(TextField::DoorTotalArea));
-    EXPECT_EQ(run.refusal->message,
-              "Двери (110 м2) занимают всю площадь стен (110 м2): класть блоки негде. "
-              "Уменьшите количество или размеры дверей.");
-
-    // Both, with the wall area given as a total.
-    FormValues both = windows;
-    both.flag(SwitchField::UseTotalWallArea) = true;
-    both.text(TextField::TotalWallArea) = "150";
-    both.count(CountField::DoorCount) = "1";
-    both.text(TextField::DoorHeight) = "2";
-    both.text(TextField::DoorWidth) = "0,8";
-    run = RunChecked(both);
-    ASSERT_TRUE(run.refusal.has_value());
-    EXPECT_EQ(run.refusal->field, FieldRef(CountField::WindowCount));
-    EXPECT_EQ(run.refusal->message,
-              "Окна и двери (201.6 м2) занимают всю площадь стен (150 м2): класть блоки "
-              "негде. Уменьшите количество или размеры окон и дверей.");
+FormValues ValuesOf(const NetAreaCase& c) {
+    FormValues values;
+    for (const test::Field& f : c.texts) {
+        values.text(f.field) = f.text;
+    }
+    for (const auto& [field, text] : c.counts) {
+        values.count(field) = text;
+    }
+    for (const SwitchField field : c.switches) {
+        values.flag(field) = true;
+    }
+    return values;
 }
+
+class NetAreaRefusalTest : public testing::TestWithParam<NetAreaCase> {};
+
+TEST_P(NetAreaRefusalTest, NamesTheOpeningsAndBothAreas) {
+    const NetAreaCase& c = GetParam();
+    const CheckedRun run = RunChecked(ValuesOf(c));
+    ASSERT_TRUE(run.refusal.has_value());
+    EXPECT_EQ(run.refusal->field, c.field);
+    EXPECT_EQ(run.refusal->message, c.message);
+}
+
+using T = TextField;
+using C = CountField;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NetAreaRefusalTest,
+    testing::Values(
+        // 90 m2 of walls; two windows of 10 x 10 m.
+        NetAreaCase{"TwoLargeWindows",
+                    {{T::WindowHeight, "10"}, {T::WindowWidth, "10"}},
+                    {{C::WindowCount, "2"}},
+                    {},
+                    CountField::WindowCount,
+                    "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
+                    "Уменьшите количество или размеры окон."},
+        // Doors by their total area, exactly as large as the walls with gables.
+        NetAreaCase{"DoorsAsLargeAsWallsWithGables",
+                    {{T::GableWidth, "8"}, {T::GableHeight, "2,5"}, {T::DoorTotalArea, "110"}},
+                    {{C::GableCount, "2"}, {C::DoorCount, "1"}},
+                    {SwitchField::UseDoorTotalArea},
+                    TextField::DoorTotalArea,
+                    "Двери (110 м2) занимают всю площадь стен (110 м2): класть блоки негде. "
+                    "Уменьшите количество или размеры дверей."},
+        // Both, with the wall area given as a total.
+        NetAreaCase{"WindowsAndDoorsOverATotalArea",
+                    {{T::WindowHeight, "10"},
+                     {T::WindowWidth, "10"},
+                     {T::TotalWallArea, "150"},
+                     {T::DoorHeight, "2"},
+                     {T::DoorWidth, "0,8"}},
+                    {{C::WindowCount, "2"}, {C::DoorCount, "1"}},
+                    {SwitchField::UseTotalWallArea},
+                    CountField::WindowCount,
+                    "Окна и двери (201,6 м2) занимают всю площадь стен (150 м2): класть блоки "
+                    "негде. Уменьшите количество или размеры окон и дверей."},
+        NetAreaCase{"DecimalComma",
+                    {{T::WindowHeight, "9,5"}, {T::WindowWidth, "9,5"}},
+                    {{C::WindowCount, "1"}},
+                    {},
+                    CountField::WindowCount,
+                    "Окна (90,25 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
+                    "Уменьшите количество или размеры окон."},
+        // 90,001 m2 is not shown as the 90 m2 of the walls.
+        NetAreaCase{"ThreePlacesTellTheAreasApart",
+                    {{T::WindowHeight, "9,0001"}, {T::WindowWidth, "10"}},
+                    {{C::WindowCount, "1"}},
+                    {},
+                    CountField::WindowCount,
+                    "Окна (90,001 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
+                    "Уменьшите количество или размеры окон."},
+        // A building of 1 cm: 0,0004 m2 of walls is not shown as 0.
+        NetAreaCase{"TinyWallsAndAWindowJustAsLarge",
+                    {{T::BuildingLength, "0,01"},
+                     {T::BuildingWidth, "0,01"},
+                     {T::WallHeight, "0,01"},
+                     {T::WindowHeight, "0,01"},
+                     {T::WindowWidth, "0,04"}},
+                    {{C::WindowCount, "1"}},
+                    {},
+                    CountField::WindowCount,
+                    "Окна (0,0004 м2) занимают всю площадь стен (0,0004 м2): класть блоки "
+                    "негде. Уменьшите количество или размеры окон."},
+        NetAreaCase{"TinyWallsAndALargerWindow",
+                    {{T::BuildingLength, "0,01"},
+                     {T::BuildingWidth, "0,01"},
+                     {T::WallHeight, "0,01"},
+                     {T::WindowHeight, "0,1"},
+                     {T::WindowWidth, "0,1"}},
+                    {{C::WindowCount, "1"}},
+                    {},
+                    CountField::WindowCount,
+                    "Окна (0,01 м2) занимают всю площадь стен (0,0004 м2): класть блоки негде. "
+                    "Уменьшите количество или размеры окон."}),
+    [](const testing::TestParamInfo<NetAreaCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavrolen

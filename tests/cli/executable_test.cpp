@@ -128,6 +128,14 @@ const RefusalCase kRefusals[] = {
     {{"--window-count", "2", "--window-width", "10", "--window-height", "10"},
      "Окна (200 м2) занимают всю площадь стен (90 м2): ",
      "WindowCount"},
+    // Areas with a decimal comma, and with as many places as tell them apart.
+    {{"--window-count", "1", "--window-height", "9,5", "--window-width", "9,5"},
+     "Окна (90,25 м2) занимают всю площадь стен (90 м2): ",
+     "WindowCount"},
+    {{"--building-length", "0,01", "--building-width", "0,01", "--wall-height", "0,01",
+      "--window-count", "1", "--window-height", "0,01", "--window-width", "0,04"},
+     "Окна (0,0004 м2) занимают всю площадь стен (0,0004 м2): ",
+     "WindowCount"},
     // A misspelled option after one that takes a value is that value.
     {{"--wall-height", "--bilding-length=12"},
      "Высота конструкции по углам: «--bilding-length=12» — не число. ",
