@@ -20,14 +20,35 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// What the field accepts; `unitSpace` goes between the upper bound and the
+// unit.
+std::string AllowedText(const InputField& row, std::string_view unitSpace) {
+    const std::string bounds = "от " + DecimalCommaText(Extended(row.range.min)) + " до " +
+                               DecimalCommaText(Extended(row.range.max));
+    switch (row.kind) {
+        case FieldKind::Count:
+            return "целое число " + bounds;
+        case FieldKind::ListPosition:
+            return "номер в списке " + bounds;
+        default:
+            return "число " + bounds + std::string(unitSpace) + std::string(row.unit);
+    }
+}
+
 // "<name>: <problem>. Введите <allowed>, например <example>."
 std::string Message(const InputField& row, std::string_view problem) {
+    const std::string space(kNoBreakSpace);
     std::string text = std::string(row.name) + ": " + std::string(problem) + ". Введите " +
-                       AllowedValues(row) + ", например " + std::string(row.example) + ".";
+                       AllowedText(row, space) + ", например " + std::string(row.example) + ".";
     if (row.emptyIsZero) {
-        text += " Пустое поле — 0.";
+        text += " Пустое поле" + space + "— 0.";
     }
     return text;
+}
+
+// "«<typed>» — <what>", the dash kept with the quote.
+std::string Problem(std::string_view typed, std::string_view what) {
+    return QuotedText(typed) + std::string(kNoBreakSpace) + "— " + std::string(what);
 }
 
 // The value of a text that is a number through and through: ParseDecimalText
@@ -49,10 +70,10 @@ std::optional<double> DecimalValue(std::string_view text) {
 
 std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
-        return Message(row, QuotedText(typed) + " — меньше допустимого");
+        return Message(row, Problem(typed, "меньше допустимого"));
     }
     if (value > row.range.max) {
-        return Message(row, QuotedText(typed) + " — больше допустимого");
+        return Message(row, Problem(typed, "больше допустимого"));
     }
     return std::nullopt;
 }
@@ -69,10 +90,10 @@ std::optional<std::string> CheckCountText(const InputField& row, std::string_vie
     // same, only far out of range.
     std::string_view digits = typed.substr(typed.front() == '+' || typed.front() == '-' ? 1 : 0);
     if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        return Message(row, QuotedText(typed) + (typed.front() == '-' ? " — меньше допустимого"
-                                                                      : " — больше допустимого"));
+        return Message(row, Problem(typed, typed.front() == '-' ? "меньше допустимого"
+                                                                : "больше допустимого"));
     }
-    return Message(row, QuotedText(typed) + " — не целое число");
+    return Message(row, Problem(typed, "не целое число"));
 }
 
 std::optional<std::string> CheckDecimalText(const InputField& row, std::string_view text) {
@@ -82,7 +103,7 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     }
     const std::optional<double> value = DecimalValue(text);
     if (!value) {
-        return Message(row, QuotedText(typed) + " — не число");
+        return Message(row, Problem(typed, "не число"));
     }
     return CheckRange(row, *value, typed);
 }
@@ -143,16 +164,7 @@ class FieldChecker {
 }  // namespace
 
 std::string AllowedValues(const InputField& row) {
-    const std::string bounds = "от " + DecimalCommaText(Extended(row.range.min)) + " до " +
-                               DecimalCommaText(Extended(row.range.max));
-    switch (row.kind) {
-        case FieldKind::Count:
-            return "целое число " + bounds;
-        case FieldKind::ListPosition:
-            return "номер в списке " + bounds;
-        default:
-            return "число " + bounds + " " + std::string(row.unit);
-    }
+    return AllowedText(row, " ");
 }
 
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text) {
@@ -164,7 +176,7 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
         case FieldKind::ListPosition: {
             const std::optional<std::int32_t> position = ParseCountText(text);
             if (!position) {
-                return Message(row, QuotedText(Trimmed(text)) + " — не целое число");
+                return Message(row, Problem(Trimmed(text), "не целое число"));
             }
             return CheckRange(row, *position, Trimmed(text));
         }

@@ -40,17 +40,19 @@ class InputRefused : public std::runtime_error {
     InputRefusal refusal_;
 };
 
-// What a field accepts, as its messages put it after "Введите" and the
-// tool's help lists it:
+// What a field accepts, as the tool's help lists it; its messages put it
+// after "Введите" with a no-break space before the unit (kNoBreakSpace):
 //   Длина строения -> "число от 0,01 до 1000 м"
 //   Количество окон -> "целое число от 0 до 9999"
 //   Кладочная сетка -> "номер в списке от 0 до 5"
 std::string AllowedValues(const InputField& row);
 
 // The message for one field's text, none when it is accepted. For a count
-// the text is the count field's text, for the mesh position its number.
-//   Длина строения, "abc" -> "Длина строения: «abc» — не число. Введите число
-//                             от 0,01 до 1000 м, например 10 или 10,5."
+// the text is the count field's text, for the mesh position its number. A
+// no-break space (U+00A0, written "~" here) stands before the dash and the
+// unit:
+//   Длина строения, "abc" -> "Длина строения: «abc»~— не число. Введите число
+//                             от 0,01 до 1000~м, например 10 или 10,5."
 //   Длина строения, "12,5" -> none        Цена блока, "" -> none
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text);
 

@@ -56,8 +56,10 @@ InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, doub
         field = inputs.UseDoorTotalArea ? FieldRef(TextField::DoorTotalArea)
                                         : FieldRef(CountField::DoorCount);
     }
-    return {field, what + " (" + openingsText + " м2) занимают всю площадь стен (" + wallsText +
-                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
+    const std::string squareMetres = std::string(kNoBreakSpace) + "м2";
+    return {field, what + " (" + openingsText + squareMetres + ") занимают всю площадь стен (" +
+                       wallsText + squareMetres +
+                       "): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
 }
 
 }  // namespace tavrolen

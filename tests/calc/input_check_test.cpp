@@ -34,51 +34,57 @@ TEST_P(CheckFieldTextTest, AcceptsOrExplains) {
     }
 }
 
-constexpr const char* kLength = ". Введите число от 0,01 до 1000 м, например 10 или 10,5.";
+constexpr const char* kLength = ". Введите число от 0,01 до 1000\u00A0м, например 10 или 10,5.";
 constexpr const char* kPrice =
-    ". Введите число от 0 до 10000 р, например 55 или 0. Пустое поле — 0.";
+    ". Введите число от 0 до 10000\u00A0р, например 55 или 0. Пустое поле\u00A0— 0.";
 constexpr const char* kWindows = ". Введите целое число от 0 до 9999, например 5.";
 
 std::string Msg(const char* head, const char* tail) {
     return std::string(head) + tail;
 }
 
-const std::string kLengthAbc = Msg("Длина строения: «abc» — не число", kLength);
+const std::string kLengthAbc = Msg("Длина строения: «abc»\u00A0— не число", kLength);
 const std::string kLengthEmpty = Msg("Длина строения: поле пустое", kLength);
-const std::string kLengthInf = Msg("Длина строения: «+INF» — не число", kLength);
-const std::string kLengthNan = Msg("Длина строения: «-NAN» — не число", kLength);
-const std::string kLengthUnit = Msg("Длина строения: «10 м» — не число", kLength);
-const std::string kLengthTwoMarks = Msg("Длина строения: «1,5,5» — не число", kLength);
-const std::string kLengthExponentOnly = Msg("Длина строения: «1e» — не число", kLength);
-const std::string kLengthNegative = Msg("Длина строения: «-10» — меньше допустимого", kLength);
-const std::string kLengthTooSmall = Msg("Длина строения: «0,0099» — меньше допустимого", kLength);
-const std::string kLengthTooLarge = Msg("Длина строения: «1000,01» — больше допустимого", kLength);
+const std::string kLengthInf = Msg("Длина строения: «+INF»\u00A0— не число", kLength);
+const std::string kLengthNan = Msg("Длина строения: «-NAN»\u00A0— не число", kLength);
+const std::string kLengthUnit = Msg("Длина строения: «10 м»\u00A0— не число", kLength);
+const std::string kLengthTwoMarks = Msg("Длина строения: «1,5,5»\u00A0— не число", kLength);
+const std::string kLengthExponentOnly = Msg("Длина строения: «1e»\u00A0— не число", kLength);
+const std::string kLengthNegative = Msg("Длина строения: «-10»\u00A0— меньше допустимого", kLength);
+const std::string kLengthTooSmall =
+    Msg("Длина строения: «0,0099»\u00A0— меньше допустимого", kLength);
+const std::string kLengthTooLarge =
+    Msg("Длина строения: «1000,01»\u00A0— больше допустимого", kLength);
 // Numbers beyond a double are out of range, not "не число"; below its
 // smallest they are the 0 they read as.
-const std::string kLengthHuge = Msg("Длина строения: «1e400» — больше допустимого", kLength);
+const std::string kLengthHuge = Msg("Длина строения: «1e400»\u00A0— больше допустимого", kLength);
 const std::string kLengthHugeNegative =
-    Msg("Длина строения: «-1e400» — меньше допустимого", kLength);
+    Msg("Длина строения: «-1e400»\u00A0— меньше допустимого", kLength);
 const std::string kLength401Digits = "1" + std::string(400, '0');
 const std::string kLengthManyDigits =
-    Msg(("Длина строения: «1" + std::string(29, '0') + "…» — больше допустимого").c_str(), kLength);
-const std::string kLengthTiny = Msg("Длина строения: «1e-400» — меньше допустимого", kLength);
-const std::string kLengthLoneMinus = Msg("Длина строения: «-» — не число", kLength);
-const std::string kPriceSpace = Msg("Цена блока: «1 200» — не число", kPrice);
-const std::string kPriceNegative = Msg("Цена блока: «-1» — меньше допустимого", kPrice);
+    Msg(("Длина строения: «1" + std::string(29, '0') + "…»\u00A0— больше допустимого").c_str(),
+        kLength);
+const std::string kLengthTiny = Msg("Длина строения: «1e-400»\u00A0— меньше допустимого", kLength);
+const std::string kLengthLoneMinus = Msg("Длина строения: «-»\u00A0— не число", kLength);
+const std::string kPriceSpace = Msg("Цена блока: «1 200»\u00A0— не число", kPrice);
+const std::string kPriceNegative = Msg("Цена блока: «-1»\u00A0— меньше допустимого", kPrice);
 const std::string kBlockHeightZero =
-    "Высота блока: «0» — меньше допустимого. Введите число от 10 до 1000 мм, например 188.";
-const std::string kWindowsTooMany = Msg("Количество окон: «123456» — больше допустимого", kWindows);
+    "Высота блока: «0»\u00A0— меньше допустимого. Введите число от 10 до 1000\u00A0мм, например "
+    "188.";
+const std::string kWindowsTooMany =
+    Msg("Количество окон: «123456»\u00A0— больше допустимого", kWindows);
 const std::string kWindowsHuge =
-    Msg("Количество окон: «99999999999» — больше допустимого", kWindows);
-const std::string kWindowsNegative = Msg("Количество окон: «-1» — меньше допустимого", kWindows);
-const std::string kWindowsFraction = Msg("Количество окон: «1,5» — не целое число", kWindows);
+    Msg("Количество окон: «99999999999»\u00A0— больше допустимого", kWindows);
+const std::string kWindowsNegative =
+    Msg("Количество окон: «-1»\u00A0— меньше допустимого", kWindows);
+const std::string kWindowsFraction = Msg("Количество окон: «1,5»\u00A0— не целое число", kWindows);
 const std::string kWindowsEmpty = Msg("Количество окон: поле пустое", kWindows);
 const std::string kMeshSeven =
-    "Кладочная сетка: «7» — больше допустимого. Введите номер в списке от 0 до 5, например 5.";
+    "Кладочная сетка: «7»\u00A0— больше допустимого. Введите номер в списке от 0 до 5, например 5.";
 const std::string kJointNegative =
-    "Толщина раствора в кладке: «-2» — меньше допустимого. "
-    "Введите число от 0 до 50 мм, например 10.";
-const std::string kControlCharacters = Msg("Длина строения: «1<U+001B>2» — не число", kLength);
+    "Толщина раствора в кладке: «-2»\u00A0— меньше допустимого. "
+    "Введите число от 0 до 50\u00A0мм, например 10.";
+const std::string kControlCharacters = Msg("Длина строения: «1<U+001B>2»\u00A0— не число", kLength);
 std::string Repeat(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) {
@@ -89,19 +95,20 @@ std::string Repeat(const std::string& text, int times) {
 // 40 letters typed, 30 shown.
 const std::string kLongTyped = Repeat("а", 40);
 const std::string kLongText =
-    Msg(("Длина строения: «" + Repeat("а", 30) + "…» — не число").c_str(), kLength);
+    Msg(("Длина строения: «" + Repeat("а", 30) + "…»\u00A0— не число").c_str(), kLength);
 // "5" and 100 000 bytes that are no UTF-8: each shown as U+FFFD and cut as
 // any other text.
 const std::string kNotUtf8Typed = "5" + std::string(100000, '\x80');
 const std::string kNotUtf8 =
-    Msg(("Длина строения: «5" + Repeat("\uFFFD", 29) + "…» — не число").c_str(), kLength);
+    Msg(("Длина строения: «5" + Repeat("\uFFFD", 29) + "…»\u00A0— не число").c_str(), kLength);
 // Characters that show nothing or act on the rest of the message.
-const std::string kZeroWidthSpace = Msg("Длина строения: «5<U+200B>» — не число", kLength);
-const std::string kRightToLeftOverride = Msg("Длина строения: «<U+202E>5» — не число", kLength);
-const std::string kByteOrderMark = Msg("Длина строения: «<U+FEFF>5» — не число", kLength);
-const std::string kSoftHyphen = Msg("Длина строения: «5<U+00AD>» — не число", kLength);
-const std::string kC1Control = Msg("Длина строения: «5<U+009B>» — не число", kLength);
-const std::string kLineSeparator = Msg("Длина строения: «5<U+2028>0» — не число", kLength);
+const std::string kZeroWidthSpace = Msg("Длина строения: «5<U+200B>»\u00A0— не число", kLength);
+const std::string kRightToLeftOverride =
+    Msg("Длина строения: «<U+202E>5»\u00A0— не число", kLength);
+const std::string kByteOrderMark = Msg("Длина строения: «<U+FEFF>5»\u00A0— не число", kLength);
+const std::string kSoftHyphen = Msg("Длина строения: «5<U+00AD>»\u00A0— не число", kLength);
+const std::string kC1Control = Msg("Длина строения: «5<U+009B>»\u00A0— не число", kLength);
+const std::string kLineSeparator = Msg("Длина строения: «5<U+2028>0»\u00A0— не число", kLength);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckFieldTextTest,
@@ -330,71 +337,78 @@ INSTANTIATE_TEST_SUITE_P(
     Table, NetAreaRefusalTest,
     testing::Values(
         // 90 m2 of walls; two windows of 10 x 10 m.
-        NetAreaCase{"TwoLargeWindows",
-                    {{T::WindowHeight, "10"}, {T::WindowWidth, "10"}},
-                    {{C::WindowCount, "2"}},
-                    {},
-                    CountField::WindowCount,
-                    "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
-                    "Уменьшите количество или размеры окон."},
+        NetAreaCase{
+            "TwoLargeWindows",
+            {{T::WindowHeight, "10"}, {T::WindowWidth, "10"}},
+            {{C::WindowCount, "2"}},
+            {},
+            CountField::WindowCount,
+            "Окна (200\u00A0м2) занимают всю площадь стен (90\u00A0м2): класть блоки негде. "
+            "Уменьшите количество или размеры окон."},
         // Doors by their total area, exactly as large as the walls with gables.
-        NetAreaCase{"DoorsAsLargeAsWallsWithGables",
-                    {{T::GableWidth, "8"}, {T::GableHeight, "2,5"}, {T::DoorTotalArea, "110"}},
-                    {{C::GableCount, "2"}, {C::DoorCount, "1"}},
-                    {SwitchField::UseDoorTotalArea},
-                    TextField::DoorTotalArea,
-                    "Двери (110 м2) занимают всю площадь стен (110 м2): класть блоки негде. "
-                    "Уменьшите количество или размеры дверей."},
+        NetAreaCase{
+            "DoorsAsLargeAsWallsWithGables",
+            {{T::GableWidth, "8"}, {T::GableHeight, "2,5"}, {T::DoorTotalArea, "110"}},
+            {{C::GableCount, "2"}, {C::DoorCount, "1"}},
+            {SwitchField::UseDoorTotalArea},
+            TextField::DoorTotalArea,
+            "Двери (110\u00A0м2) занимают всю площадь стен (110\u00A0м2): класть блоки негде. "
+            "Уменьшите количество или размеры дверей."},
         // Both, with the wall area given as a total.
-        NetAreaCase{"WindowsAndDoorsOverATotalArea",
-                    {{T::WindowHeight, "10"},
-                     {T::WindowWidth, "10"},
-                     {T::TotalWallArea, "150"},
-                     {T::DoorHeight, "2"},
-                     {T::DoorWidth, "0,8"}},
-                    {{C::WindowCount, "2"}, {C::DoorCount, "1"}},
-                    {SwitchField::UseTotalWallArea},
-                    CountField::WindowCount,
-                    "Окна и двери (201,6 м2) занимают всю площадь стен (150 м2): класть блоки "
-                    "негде. Уменьшите количество или размеры окон и дверей."},
-        NetAreaCase{"DecimalComma",
-                    {{T::WindowHeight, "9,5"}, {T::WindowWidth, "9,5"}},
-                    {{C::WindowCount, "1"}},
-                    {},
-                    CountField::WindowCount,
-                    "Окна (90,25 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
-                    "Уменьшите количество или размеры окон."},
+        NetAreaCase{
+            "WindowsAndDoorsOverATotalArea",
+            {{T::WindowHeight, "10"},
+             {T::WindowWidth, "10"},
+             {T::TotalWallArea, "150"},
+             {T::DoorHeight, "2"},
+             {T::DoorWidth, "0,8"}},
+            {{C::WindowCount, "2"}, {C::DoorCount, "1"}},
+            {SwitchField::UseTotalWallArea},
+            CountField::WindowCount,
+            "Окна и двери (201,6\u00A0м2) занимают всю площадь стен (150\u00A0м2): класть блоки "
+            "негде. Уменьшите количество или размеры окон и дверей."},
+        NetAreaCase{
+            "DecimalComma",
+            {{T::WindowHeight, "9,5"}, {T::WindowWidth, "9,5"}},
+            {{C::WindowCount, "1"}},
+            {},
+            CountField::WindowCount,
+            "Окна (90,25\u00A0м2) занимают всю площадь стен (90\u00A0м2): класть блоки негде. "
+            "Уменьшите количество или размеры окон."},
         // 90,001 m2 is not shown as the 90 m2 of the walls.
-        NetAreaCase{"ThreePlacesTellTheAreasApart",
-                    {{T::WindowHeight, "9,0001"}, {T::WindowWidth, "10"}},
-                    {{C::WindowCount, "1"}},
-                    {},
-                    CountField::WindowCount,
-                    "Окна (90,001 м2) занимают всю площадь стен (90 м2): класть блоки негде. "
-                    "Уменьшите количество или размеры окон."},
+        NetAreaCase{
+            "ThreePlacesTellTheAreasApart",
+            {{T::WindowHeight, "9,0001"}, {T::WindowWidth, "10"}},
+            {{C::WindowCount, "1"}},
+            {},
+            CountField::WindowCount,
+            "Окна (90,001\u00A0м2) занимают всю площадь стен (90\u00A0м2): класть блоки негде. "
+            "Уменьшите количество или размеры окон."},
         // A building of 1 cm: 0,0004 m2 of walls is not shown as 0.
-        NetAreaCase{"TinyWallsAndAWindowJustAsLarge",
-                    {{T::BuildingLength, "0,01"},
-                     {T::BuildingWidth, "0,01"},
-                     {T::WallHeight, "0,01"},
-                     {T::WindowHeight, "0,01"},
-                     {T::WindowWidth, "0,04"}},
-                    {{C::WindowCount, "1"}},
-                    {},
-                    CountField::WindowCount,
-                    "Окна (0,0004 м2) занимают всю площадь стен (0,0004 м2): класть блоки "
-                    "негде. Уменьшите количество или размеры окон."},
-        NetAreaCase{"TinyWallsAndALargerWindow",
-                    {{T::BuildingLength, "0,01"},
-                     {T::BuildingWidth, "0,01"},
-                     {T::WallHeight, "0,01"},
-                     {T::WindowHeight, "0,1"},
-                     {T::WindowWidth, "0,1"}},
-                    {{C::WindowCount, "1"}},
-                    {},
-                    CountField::WindowCount,
-                    "Окна (0,01 м2) занимают всю площадь стен (0,0004 м2): класть блоки негде. "
-                    "Уменьшите количество или размеры окон."}),
+        NetAreaCase{
+            "TinyWallsAndAWindowJustAsLarge",
+            {{T::BuildingLength, "0,01"},
+             {T::BuildingWidth, "0,01"},
+             {T::WallHeight, "0,01"},
+             {T::WindowHeight, "0,01"},
+             {T::WindowWidth, "0,04"}},
+            {{C::WindowCount, "1"}},
+            {},
+            CountField::WindowCount,
+            "Окна (0,0004\u00A0м2) занимают всю площадь стен (0,0004\u00A0м2): класть блоки "
+            "негде. Уменьшите количество или размеры окон."},
+        NetAreaCase{
+            "TinyWallsAndALargerWindow",
+            {{T::BuildingLength, "0,01"},
+             {T::BuildingWidth, "0,01"},
+             {T::WallHeight, "0,01"},
+             {T::WindowHeight, "0,1"},
+             {T::WindowWidth, "0,1"}},
+            {{C::WindowCount, "1"}},
+            {},
+            CountField::WindowCount,
+            "Окна (0,01\u00A0м2) занимают всю площадь стен (0,0004\u00A0м2): класть блоки негде. "
+            "Уменьшите количество или размеры окон."}),
     [](const testing::TestParamInfo<NetAreaCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

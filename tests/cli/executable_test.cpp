@@ -122,44 +122,44 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusals[] = {
-    {{"--building-length", "abc"}, "Длина строения: «abc» — не число. ", "BuildingLength"},
-    {{"--block-price", "1 200"}, "Цена блока: «1 200» — не число. ", "BlockPrice"},
-    {{"--block-height", "0"}, "Высота блока: «0» — меньше допустимого. ", "BlockHeight"},
+    {{"--building-length", "abc"}, "Длина строения: «abc»\u00A0— не число. ", "BuildingLength"},
+    {{"--block-price", "1 200"}, "Цена блока: «1 200»\u00A0— не число. ", "BlockPrice"},
+    {{"--block-height", "0"}, "Высота блока: «0»\u00A0— меньше допустимого. ", "BlockHeight"},
     {{"--window-count", "2", "--window-width", "10", "--window-height", "10"},
-     "Окна (200 м2) занимают всю площадь стен (90 м2): ",
+     "Окна (200\u00A0м2) занимают всю площадь стен (90\u00A0м2): ",
      "WindowCount"},
     // Areas with a decimal comma, and with as many places as tell them apart.
     {{"--window-count", "1", "--window-height", "9,5", "--window-width", "9,5"},
-     "Окна (90,25 м2) занимают всю площадь стен (90 м2): ",
+     "Окна (90,25\u00A0м2) занимают всю площадь стен (90\u00A0м2): ",
      "WindowCount"},
     {{"--building-length", "0,01", "--building-width", "0,01", "--wall-height", "0,01",
       "--window-count", "1", "--window-height", "0,01", "--window-width", "0,04"},
-     "Окна (0,0004 м2) занимают всю площадь стен (0,0004 м2): ",
+     "Окна (0,0004\u00A0м2) занимают всю площадь стен (0,0004\u00A0м2): ",
      "WindowCount"},
     // A misspelled option after one that takes a value is that value.
     {{"--wall-height", "--bilding-length=12"},
-     "Высота конструкции по углам: «--bilding-length=12» — не число. ",
+     "Высота конструкции по углам: «--bilding-length=12»\u00A0— не число. ",
      "WallHeight"},
     {{"--mesh-interval-index", "7"},
-     "Кладочная сетка: «7» — больше допустимого. ",
+     "Кладочная сетка: «7»\u00A0— больше допустимого. ",
      "MeshIntervalIndex"},
     {{"--mesh-interval-index", "-1"},
-     "Кладочная сетка: «-1» — меньше допустимого. ",
+     "Кладочная сетка: «-1»\u00A0— меньше допустимого. ",
      "MeshIntervalIndex"},
     // A number beyond a double is out of range.
-    {{"--block-price", "1e400"}, "Цена блока: «1e400» — больше допустимого. ", "BlockPrice"},
-    {{"--block-price", "-1e400"}, "Цена блока: «-1e400» — меньше допустимого. ", "BlockPrice"},
+    {{"--block-price", "1e400"}, "Цена блока: «1e400»\u00A0— больше допустимого. ", "BlockPrice"},
+    {{"--block-price", "-1e400"}, "Цена блока: «-1e400»\u00A0— меньше допустимого. ", "BlockPrice"},
     // Bytes that are no UTF-8 are shown as U+FFFD and cut as any text: the
     // message stays short, also as a JSON string.
     {{"--building-length", "5" + std::string(100000, '\x80')},
-     "Длина строения: «5" + Repeat("\uFFFD", 29) + "…» — не число. ",
+     "Длина строения: «5" + Repeat("\uFFFD", 29) + "…»\u00A0— не число. ",
      "BuildingLength"},
     // Invisible and bidirectional characters are written out.
     {{"--building-length", "5\u200B"},
-     "Длина строения: «5<U+200B>» — не число. ",
+     "Длина строения: «5<U+200B>»\u00A0— не число. ",
      "BuildingLength"},
     {{"--building-length", "\u202E5"},
-     "Длина строения: «<U+202E>5» — не число. ",
+     "Длина строения: «<U+202E>5»\u00A0— не число. ",
      "BuildingLength"},
 };
 
@@ -241,9 +241,11 @@ TEST(Executable, BatchRecordsNameTheRefusedField) {
     std::istringstream lines(checked.out);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
-    EXPECT_EQ(
-        line.rfind(R"({"id":1,"lines":[],"error":"Высота блока: «0» — меньше допустимого. )", 0),
-        0u)
+    EXPECT_EQ(line.rfind(R"({"id":1,"lines":[],"error":"Высота блока: «0»)"
+                         "\u00A0"
+                         R"(— меньше допустимого. )",
+                         0),
+              0u)
         << line;
     EXPECT_TRUE(line.ends_with(R"(","field":"BlockHeight"})")) << line;
     ASSERT_TRUE(std::getline(lines, line));
