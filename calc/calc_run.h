@@ -70,6 +70,10 @@ class CalcInputSource {
     virtual std::string ReadCountText(CountField field) = 0;
     virtual bool ReadSwitch(SwitchField field) = 0;
     virtual std::int32_t ReadMeshIntervalIndex() = 0;
+    // The mesh position as text, for the input check. A list always holds a
+    // position, so by default its number; the tool's option may hold any
+    // text ("3.0"), which the check then refuses in its place in Tab order.
+    virtual std::string ReadMeshIntervalText() { return std::to_string(ReadMeshIntervalIndex()); }
 };
 
 // A text input read as a number, through ParseDecimalText.

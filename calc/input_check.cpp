@@ -78,22 +78,29 @@ std::optional<std::string> CheckRange(const InputField& row, double value, std::
     return std::nullopt;
 }
 
-std::optional<std::string> CheckCountText(const InputField& row, std::string_view text) {
+// A count or the mesh position: a whole number in digits, as ParseCountText
+// reads it (and so the windows). Any other number is refused with what is
+// wrong with it: out of range (digits beyond 32 bits and "1e400" too), not
+// whole ("1,5"), or whole but not in digits ("2,0", "1e3"), which the windows
+// would read as 0.
+std::optional<std::string> CheckWholeNumberText(const InputField& row, std::string_view text) {
     const std::string_view typed = Trimmed(text);
     if (typed.empty()) {
         return Message(row, "поле пустое");
     }
-    if (const std::optional<std::int32_t> count = ParseCountText(text)) {
-        return CheckRange(row, *count, typed);
+    if (const std::optional<std::int32_t> whole = ParseCountText(text)) {
+        return CheckRange(row, *whole, typed);
     }
-    // Digits with a sign that do not fit 32 bits are a whole number all the
-    // same, only far out of range.
-    std::string_view digits = typed.substr(typed.front() == '+' || typed.front() == '-' ? 1 : 0);
-    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        return Message(row, Problem(typed, typed.front() == '-' ? "меньше допустимого"
-                                                                : "больше допустимого"));
+    const std::optional<double> value = DecimalValue(text);
+    if (!value || *value != std::trunc(*value)) {
+        return Message(row, Problem(typed, "не целое число"));
     }
-    return Message(row, Problem(typed, "не целое число"));
+    if (std::optional<std::string> outOfRange = CheckRange(row, *value, typed)) {
+        return outOfRange;
+    }
+    // Within the range, and so within 32 bits.
+    const auto digits = std::to_string(static_cast<std::int32_t>(*value));
+    return Message(row, Problem(typed, "целое число пишется одними цифрами: " + digits));
 }
 
 std::optional<std::string> CheckDecimalText(const InputField& row, std::string_view text) {
@@ -132,9 +139,8 @@ class FieldChecker {
     }
     void MeshPosition() {
         if (!Refused()) {
-            const std::int32_t position = source_.ReadMeshIntervalIndex();
             Record(MeshIndexField{},
-                   CheckRange(FieldRow(MeshIndexField{}), position, std::to_string(position)));
+                   CheckFieldText(FieldRow(MeshIndexField{}), source_.ReadMeshIntervalText()));
         }
     }
     // The dimensions, or the total area when its check box is set.
@@ -172,14 +178,8 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
         case FieldKind::Switch:
             return std::nullopt;
         case FieldKind::Count:
-            return CheckCountText(row, text);
-        case FieldKind::ListPosition: {
-            const std::optional<std::int32_t> position = ParseCountText(text);
-            if (!position) {
-                return Message(row, Problem(Trimmed(text), "не целое число"));
-            }
-            return CheckRange(row, *position, Trimmed(text));
-        }
+        case FieldKind::ListPosition:
+            return CheckWholeNumberText(row, text);
         default:
             return CheckDecimalText(row, text);
     }

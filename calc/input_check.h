@@ -12,7 +12,9 @@
 // is within the field's range; an empty text only where it means 0 (the
 // price). "+INF" and "-NAN" are not numbers; digits beyond the range of a
 // double are: "1e400" is above every range, "-1e400" below, and "1e-400"
-// is the 0 it reads as. A count is a whole number from 0 to 9999.
+// is the 0 it reads as. A count is a whole number from 0 to 9999 and the
+// mesh position one from 0 to 5, both written in digits as ParseCountText
+// reads them (the windows read them so): "2,0" is refused with what to type.
 
 #include <optional>
 #include <stdexcept>
@@ -48,11 +50,14 @@ class InputRefused : public std::runtime_error {
 std::string AllowedValues(const InputField& row);
 
 // The message for one field's text, none when it is accepted. For a count
-// the text is the count field's text, for the mesh position its number. A
-// no-break space (U+00A0, written "~" here) stands before the dash and the
-// unit:
+// the text is the count field's text, for the mesh position its number (or
+// the tool's option as typed). A no-break space (U+00A0, written "~" here)
+// stands before the dash and the unit:
 //   Длина строения, "abc" -> "Длина строения: «abc»~— не число. Введите число
 //                             от 0,01 до 1000~м, например 10 или 10,5."
+//   Количество фронтонов, "2,0" -> "Количество фронтонов: «2,0»~— целое число
+//                 пишется одними цифрами: 2. Введите целое число от 0 до 9999,
+//                 например 2."
 //   Длина строения, "12,5" -> none        Цена блока, "" -> none
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text);
 
@@ -70,9 +75,9 @@ bool IsTextUsed(CalcInputSource& source, TextField field);
 // net wall area came out 0 or less. Names the first opening section with an
 // area (its count, or its total area when that is used) and shows both areas
 // with a decimal comma, to 2 places or to as many more as tell them apart:
-//   windows 90.25, walls 90 -> "Окна (90,25 м2) занимают всю площадь стен
-//                               (90 м2): класть блоки негде. ..."
-//   windows 0.0004, walls 0.0004 -> "Окна (0,0004 м2) ... (0,0004 м2) ..."
+//   windows 90.25, walls 90 -> "Окна (90,25~м2) занимают всю площадь стен
+//                               (90~м2): класть блоки негде. ..."
+//   windows 0.0004, walls 0.0004 -> "Окна (0,0004~м2) ... (0,0004~м2) ..."
 InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
                                 double doorsArea);
 

@@ -38,6 +38,7 @@ constexpr const char* kLength = ". Введите число от 0,01 до 1000
 constexpr const char* kPrice =
     ". Введите число от 0 до 10000\u00A0р, например 55 или 0. Пустое поле\u00A0— 0.";
 constexpr const char* kWindows = ". Введите целое число от 0 до 9999, например 5.";
+constexpr const char* kGables = ". Введите целое число от 0 до 9999, например 2.";
 
 std::string Msg(const char* head, const char* tail) {
     return std::string(head) + tail;
@@ -79,6 +80,34 @@ const std::string kWindowsNegative =
     Msg("Количество окон: «-1»\u00A0— меньше допустимого", kWindows);
 const std::string kWindowsFraction = Msg("Количество окон: «1,5»\u00A0— не целое число", kWindows);
 const std::string kWindowsEmpty = Msg("Количество окон: поле пустое", kWindows);
+// A whole number that is not written in digits reads as 0 in the windows:
+// the message says how to write it.
+const std::string kGablesWholeWithComma =
+    Msg("Количество фронтонов: «2,0»\u00A0— целое число пишется одними цифрами: 2", kGables);
+const std::string kGablesWholeWithPoint =
+    Msg("Количество фронтонов: «2.»\u00A0— целое число пишется одними цифрами: 2", kGables);
+const std::string kGablesExponent =
+    Msg("Количество фронтонов: «1e3»\u00A0— целое число пишется одними цифрами: 1000", kGables);
+const std::string kGablesMinusZero =
+    Msg("Количество фронтонов: «-0,0»\u00A0— целое число пишется одними цифрами: 0", kGables);
+const std::string kGablesNegativeWhole =
+    Msg("Количество фронтонов: «-2,0»\u00A0— меньше допустимого", kGables);
+const std::string kGablesHuge =
+    Msg("Количество фронтонов: «1e400»\u00A0— больше допустимого", kGables);
+const std::string kGablesNegativeFraction =
+    Msg("Количество фронтонов: «-0,5»\u00A0— не целое число", kGables);
+const std::string kGablesLetters =
+    Msg("Количество фронтонов: «abc»\u00A0— не целое число", kGables);
+const std::string kGablesInfinity =
+    Msg("Количество фронтонов: «+INF»\u00A0— не целое число", kGables);
+constexpr const char* kMesh = ". Введите номер в списке от 0 до 5, например 5.";
+const std::string kMeshWholeWithPoint =
+    Msg("Кладочная сетка: «3.0»\u00A0— целое число пишется одними цифрами: 3", kMesh);
+const std::string kMeshFraction = Msg("Кладочная сетка: «2.5»\u00A0— не целое число", kMesh);
+const std::string kMeshBeyond32Bits =
+    Msg("Кладочная сетка: «2147483648»\u00A0— больше допустимого", kMesh);
+const std::string kMeshExponent = Msg("Кладочная сетка: «1e2»\u00A0— больше допустимого", kMesh);
+const std::string kMeshEmpty = Msg("Кладочная сетка: поле пустое", kMesh);
 const std::string kMeshSeven =
     "Кладочная сетка: «7»\u00A0— больше допустимого. Введите номер в списке от 0 до 5, например 5.";
 const std::string kJointNegative =
@@ -176,7 +205,28 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"CountNegative", CountField::WindowCount, "-1", kWindowsNegative.c_str()},
         TextCase{"CountFraction", CountField::WindowCount, "1,5", kWindowsFraction.c_str()},
         TextCase{"CountEmpty", CountField::WindowCount, "", kWindowsEmpty.c_str()},
+        TextCase{"CountWholeWithADecimalComma", CountField::GableCount, "2,0",
+                 kGablesWholeWithComma.c_str()},
+        TextCase{"CountWholeWithATrailingPoint", CountField::GableCount, "2.",
+                 kGablesWholeWithPoint.c_str()},
+        TextCase{"CountWholeWithAnExponent", CountField::GableCount, "1e3",
+                 kGablesExponent.c_str()},
+        TextCase{"CountMinusZeroWithADecimalPart", CountField::GableCount, "-0,0",
+                 kGablesMinusZero.c_str()},
+        TextCase{"CountNegativeWholeWithADecimalPart", CountField::GableCount, "-2,0",
+                 kGablesNegativeWhole.c_str()},
+        TextCase{"CountBeyondADouble", CountField::GableCount, "1e400", kGablesHuge.c_str()},
+        TextCase{"CountNegativeFraction", CountField::GableCount, "-0,5",
+                 kGablesNegativeFraction.c_str()},
+        TextCase{"CountLetters", CountField::GableCount, "abc", kGablesLetters.c_str()},
+        TextCase{"CountInfinity", CountField::GableCount, "+INF", kGablesInfinity.c_str()},
+        TextCase{"MeshInTheList", MeshIndexField{}, "0", nullptr},
         TextCase{"MeshOutOfList", MeshIndexField{}, "7", kMeshSeven.c_str()},
+        TextCase{"MeshWholeWithADecimalPart", MeshIndexField{}, "3.0", kMeshWholeWithPoint.c_str()},
+        TextCase{"MeshFraction", MeshIndexField{}, "2.5", kMeshFraction.c_str()},
+        TextCase{"MeshBeyond32Bits", MeshIndexField{}, "2147483648", kMeshBeyond32Bits.c_str()},
+        TextCase{"MeshExponent", MeshIndexField{}, "1e2", kMeshExponent.c_str()},
+        TextCase{"MeshEmpty", MeshIndexField{}, "", kMeshEmpty.c_str()},
         TextCase{"SwitchNeverRefused", SwitchField::UseTotalWallArea, "", nullptr}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
@@ -227,6 +277,19 @@ TEST(CheckInputFields, ReportsTheFirstInTabOrder) {
     EXPECT_EQ(FirstRefused(values), FieldRef(TextField::DoorWidth));
     values.text(TextField::BuildingLength) = "";
     EXPECT_EQ(FirstRefused(values), FieldRef(TextField::BuildingLength));
+}
+
+// The tool's mesh position as typed is refused in the mesh's place in Tab
+// order: after the block, before the gables.
+TEST(CheckInputFields, ATypedMeshPositionIsCheckedInItsPlace) {
+    FormValues values = test::With({{TextField::BlockHeight, "0"}});
+    values.meshIntervalText = "3.0";
+    values.count(CountField::GableCount) = "x";
+    EXPECT_EQ(FirstRefused(values), FieldRef(TextField::BlockHeight));
+    values.text(TextField::BlockHeight) = "188";
+    EXPECT_EQ(FirstRefused(values), FieldRef(MeshIndexField{}));
+    values.meshIntervalText.reset();
+    EXPECT_EQ(FirstRefused(values), FieldRef(CountField::GableCount));
 }
 
 TEST(CheckInputFields, ChangesNothingItReads) {

@@ -136,6 +136,12 @@ const RefusalCase kRefusals[] = {
       "--window-count", "1", "--window-height", "0,01", "--window-width", "0,04"},
      "Окна (0,0004\u00A0м2) занимают всю площадь стен (0,0004\u00A0м2): ",
      "WindowCount"},
+    // A whole count written with a decimal part: the message says how to
+    // write it.
+    {{"--gable-count", "2,0"},
+     "Количество фронтонов: «2,0»\u00A0— целое число пишется одними цифрами: 2. Введите целое "
+     "число от 0 до 9999, например 2.",
+     "GableCount"},
     // A misspelled option after one that takes a value is that value.
     {{"--wall-height", "--bilding-length=12"},
      "Высота конструкции по углам: «--bilding-length=12»\u00A0— не число. ",
@@ -185,6 +191,62 @@ TEST(Executable, RefusedInputPrintsNoReportAndExits1) {
                           .dump() +
                       "\n");
     }
+}
+
+// A count reads white space around it as the number fields do.
+TEST(Executable, CountsReadWhiteSpaceAroundThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;  // "" for the start report
+    } const cases[] = {
+        {{"--door-count", "0\t"}, ""},
+        {{"--door-count", "-0\n"}, ""},
+        {{"--door-count", "\r7", "--door-height", "2", "--door-width", "0,8"}, "Двери: 7 шт"},
+        {{"--gable-count", "\t2\r\n", "--gable-width", "8", "--gable-height", "2,5"},
+         "Фронтоны: 2 шт"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ProcessResult result = Tool(c.args);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        if (c.line.empty()) {
+            EXPECT_EQ(result.out, JoinLines(kStartReport));
+        } else {
+            EXPECT_NE(result.out.find("\n" + c.line + "\n"), std::string::npos) << result.out;
+        }
+    }
+}
+
+// A mesh position that is no whole number is the field's own refusal,
+// status 1, as text and as JSON. Unchecked it is a usage error: the run
+// would have no position to take.
+TEST(Executable, AMeshPositionThatIsNoWholeNumberIsRefused) {
+    const std::string message =
+        "Кладочная сетка: «3.0»\u00A0— целое число пишется одними цифрами: 3. Введите номер в "
+        "списке от 0 до 5, например 5.";
+    const ProcessResult text = Tool({"--mesh-interval-index", "3.0"});
+    EXPECT_EQ(text.exitStatus, 1);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, "tavrolen-calc: " + message + "\n");
+
+    const ProcessResult json = Tool({"--json", "--mesh-interval-index", "3.0"});
+    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.out, nlohmann::ordered_json({{"lines", nlohmann::json::array()},
+                                                {"error", message},
+                                                {"field", "MeshIntervalIndex"}})
+                                .dump() +
+                            "\n");
+
+    // An earlier field in Tab order is named first.
+    const ProcessResult earlier = Tool({"--mesh-interval-index", "3.0", "--block-height", "0"});
+    EXPECT_EQ(earlier.err.rfind("tavrolen-calc: Высота блока: ", 0), 0u) << earlier.err;
+
+    const ProcessResult unchecked = Tool({"--unchecked", "--mesh-interval-index", "3.0"});
+    EXPECT_EQ(unchecked.exitStatus, 2);
+    EXPECT_EQ(unchecked.out, "");
+    EXPECT_EQ(unchecked.err,
+              "tavrolen-calc: --mesh-interval-index: ожидается целое число от -2147483648 до "
+              "2147483647\nСправка: tavrolen-calc --help\n");
 }
 
 // What the core gives for the tool's values read as typed: the report, and
@@ -376,7 +438,7 @@ TEST(Executable, HelpVersionAndUsageErrors) {
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.out, "1.0.0.1\n");
 
-    const ProcessResult usage = Tool({"--mesh-interval-index", "2.5"});
+    const ProcessResult usage = Tool({"--unchecked", "--mesh-interval-index", "2.5"});
     EXPECT_EQ(usage.exitStatus, 2);
     EXPECT_EQ(usage.out, "");
     EXPECT_NE(usage.err.find("--mesh-interval-index"), std::string::npos) << usage.err;
