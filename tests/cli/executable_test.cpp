@@ -289,6 +289,22 @@ TEST(Executable, UncheckedRunsWhatTheCheckRefuses) {
     }
 }
 
+// Accepted input gives the --unchecked report, except where a text the
+// checked run reads as 0 ends the unchecked run: window sides of 1e200 with
+// no windows overflow only there.
+TEST(Executable, AnUnusedTextThatOverflowsEndsOnlyTheUncheckedRun) {
+    const std::vector<std::string> args = {"--window-height", "1e200", "--window-width", "1e200"};
+    const ProcessResult checked = Tool(args);
+    EXPECT_EQ(checked.exitStatus, 0) << checked.err;
+    EXPECT_EQ(checked.out, JoinLines(kStartReport));
+
+    std::vector<std::string> uncheckedArgs = args;
+    uncheckedArgs.insert(uncheckedArgs.begin(), "--unchecked");
+    const ProcessResult unchecked = Tool(uncheckedArgs);
+    EXPECT_EQ(unchecked.exitStatus, 1);
+    EXPECT_EQ(unchecked.err, "Floating point overflow\n");
+}
+
 // A refused record keeps its id, gets the key of the field, and the batch
 // goes on; a line that is no record still gives status 3 over the 1 of a
 // refusal. Unchecked, the same record runs into its floating-point error.
