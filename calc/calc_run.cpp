@@ -37,6 +37,7 @@ class UsedTextsOnly final : public CalcInputSource {
     std::string ReadCountText(CountField field) override { return inner_.ReadCountText(field); }
     bool ReadSwitch(SwitchField field) override { return inner_.ReadSwitch(field); }
     std::int32_t ReadMeshIntervalIndex() override { return inner_.ReadMeshIntervalIndex(); }
+    std::string ReadMeshIntervalText() override { return inner_.ReadMeshIntervalText(); }
 
   private:
     CalcInputSource& inner_;

@@ -70,6 +70,10 @@ class CalcInputSource {
     virtual std::string ReadCountText(CountField field) = 0;
     virtual bool ReadSwitch(SwitchField field) = 0;
     virtual std::int32_t ReadMeshIntervalIndex() = 0;
+    // The mesh position as text, for the input check. A list always holds a
+    // position, so by default its number; the tool's option may hold any
+    // text ("3.0"), which the check then refuses in its place in Tab order.
+    virtual std::string ReadMeshIntervalText() { return std::to_string(ReadMeshIntervalIndex()); }
 };
 
 // A text input read as a number, through ParseDecimalText.
@@ -123,9 +127,13 @@ enum class InputCheck {
 // With InputCheck::On it first checks the fields and throws InputRefused
 // before it reads anything into the report; texts the check did not look at
 // because the run throws their values away (a closed section, dimensions
-// behind a total area, an unused total area) then read as 0. When the windows and doors
-// leave no wall (a net wall area of 0 or less) it throws InputRefused after
-// the area block, whose lines the caller then throws away with the rest.
+// behind a total area, an unused total area) then read as 0. So accepted
+// input gives the report of InputCheck::Off with those texts made "0"; with
+// them as typed, InputCheck::Off computes with them, and one that is infinite
+// or overflows ends that run in a FloatError where the checked run gives the
+// whole report (window sides of 1e200 with no windows). When the windows and
+// doors leave no wall (a net wall area of 0 or less) it throws InputRefused
+// after the area block, whose lines the caller then throws away with the rest.
 CalcInputs CalcRun(CalcInputSource& source, Report& report, InputCheck check = InputCheck::Off);
 
 }  // namespace tavrolen

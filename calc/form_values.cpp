@@ -29,4 +29,8 @@ std::int32_t FormValueSource::ReadMeshIntervalIndex() {
     return values_.meshIntervalIndex;
 }
 
+std::string FormValueSource::ReadMeshIntervalText() {
+    return values_.meshIntervalText.value_or(std::to_string(values_.meshIntervalIndex));
+}
+
 }  // namespace tavrolen

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,11 @@ struct FormValues {
     std::array<std::string, kCountFieldCount> counts = ToStrings(kStartCounts);
     std::array<bool, kSwitchFieldCount> switches = kStartSwitches;
     std::int32_t meshIntervalIndex = kStartMeshIntervalIndex;
+    // The mesh position as the command line gave it, when that is no whole
+    // 32-bit number ("3.0"): the input check refuses it; meshIntervalIndex
+    // keeps its start value. None for the window's values and for records,
+    // whose positions are numbers.
+    std::optional<std::string> meshIntervalText;
 
     std::string& text(TextField f) { return texts[static_cast<std::size_t>(f)]; }
     std::string& count(CountField f) { return counts[static_cast<std::size_t>(f)]; }
@@ -91,6 +97,7 @@ class FormValueSource final : public CalcInputSource {
     std::string ReadCountText(CountField field) override;
     bool ReadSwitch(SwitchField field) override;
     std::int32_t ReadMeshIntervalIndex() override;
+    std::string ReadMeshIntervalText() override;
 
   private:
     FormValues& values_;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calc/message_text.h"
 #include "calc/numbers.h"
+#include "calc/quoted_text.h"
 
 namespace tavrolen {
 namespace {
@@ -18,71 +20,87 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The typed text as a message quotes it: control characters as "?", and cut
-// after 30 characters so that a pasted page does not fill the message box.
-std::string Quoted(std::string_view text) {
-    constexpr int kMaxCharacters = 30;
-    std::string out = "«";
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool startsCharacter = (byte & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kMaxCharacters) {
-            out += "…";
-            break;
-        }
-        out += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+// What the field accepts; `unitSpace` goes between the upper bound and the
+// unit.
+std::string AllowedText(const InputField& row, std::string_view unitSpace) {
+    const std::string bounds = "от " + DecimalCommaText(Extended(row.range.min)) + " до " +
+                               DecimalCommaText(Extended(row.range.max));
+    switch (row.kind) {
+        case FieldKind::Count:
+            return "целое число " + bounds;
+        case FieldKind::ListPosition:
+            return "номер в списке " + bounds;
+        default:
+            return "число " + bounds + std::string(unitSpace) + std::string(row.unit);
     }
-    return out + "»";
-}
-
-// A bound as the user types it: "0,01", "1000000".
-std::string BoundText(double value) {
-    std::string text = FormatNumber(Extended(value));
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return text;
 }
 
 // "<name>: <problem>. Введите <allowed>, например <example>."
 std::string Message(const InputField& row, std::string_view problem) {
+    const std::string space(kNoBreakSpace);
     std::string text = std::string(row.name) + ": " + std::string(problem) + ". Введите " +
-                       AllowedValues(row) + ", например " + std::string(row.example) + ".";
+                       AllowedText(row, space) + ", например " + std::string(row.example) + ".";
     if (row.emptyIsZero) {
-        text += " Пустое поле — 0.";
+        text += " Пустое поле" + space + "— 0.";
     }
     return text;
 }
 
+// "«<typed>» — <what>", the dash kept with the quote.
+std::string Problem(std::string_view typed, std::string_view what) {
+    return QuotedText(typed) + std::string(kNoBreakSpace) + "— " + std::string(what);
+}
+
+// The value of a text that is a number through and through: ParseDecimalText
+// reads all of it but white space. "+INF" and "-NAN" are read, but are no
+// amount of anything; digits too large for a double ("1e400", 400 digits)
+// read as an infinity and are a number all the same, only out of every
+// range, and digits too small for one ("1e-400") read as the 0 they round to.
+std::optional<double> DecimalValue(std::string_view text) {
+    std::size_t length = 0;
+    const double value = ParseDecimalText(text, length);
+    if (length == 0 || !Trimmed(text.substr(length)).empty() || std::isnan(value)) {
+        return std::nullopt;
+    }
+    if (std::isinf(value) && text.substr(0, length).find_first_of("0123456789") == text.npos) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<std::string> CheckRange(const InputField& row, double value, std::string_view typed) {
     if (value < row.range.min) {
-        return Message(row, Quoted(typed) + " — меньше допустимого");
+        return Message(row, Problem(typed, "меньше допустимого"));
     }
     if (value > row.range.max) {
-        return Message(row, Quoted(typed) + " — больше допустимого");
+        return Message(row, Problem(typed, "больше допустимого"));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> CheckCountText(const InputField& row, std::string_view text) {
+// A count or the mesh position: a whole number in digits, as ParseCountText
+// reads it (and so the windows). Any other number is refused with what is
+// wrong with it: out of range (digits beyond 32 bits and "1e400" too), not
+// whole ("1,5"), or whole but not in digits ("2,0", "1e3"), which the windows
+// would read as 0.
+std::optional<std::string> CheckWholeNumberText(const InputField& row, std::string_view text) {
     const std::string_view typed = Trimmed(text);
     if (typed.empty()) {
         return Message(row, "поле пустое");
     }
-    if (const std::optional<std::int32_t> count = ParseCountText(text)) {
-        return CheckRange(row, *count, typed);
+    if (const std::optional<std::int32_t> whole = ParseCountText(text)) {
+        return CheckRange(row, *whole, typed);
     }
-    // Digits with a sign that do not fit 32 bits are a whole number all the
-    // same, only far out of range.
-    std::string_view digits = typed.substr(typed.front() == '+' || typed.front() == '-' ? 1 : 0);
-    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-        return Message(row, Quoted(typed) + (typed.front() == '-' ? " — меньше допустимого"
-                                                                  : " — больше допустимого"));
+    const std::optional<double> value = DecimalValue(text);
+    if (!value || *value != std::trunc(*value)) {
+        return Message(row, Problem(typed, "не целое число"));
     }
-    return Message(row, Quoted(typed) + " — не целое число");
+    if (std::optional<std::string> outOfRange = CheckRange(row, *value, typed)) {
+        return outOfRange;
+    }
+    // Within the range, and so within 32 bits.
+    const auto digits = std::to_string(static_cast<std::int32_t>(*value));
+    return Message(row, Problem(typed, "целое число пишется одними цифрами: " + digits));
 }
 
 std::optional<std::string> CheckDecimalText(const InputField& row, std::string_view text) {
@@ -90,14 +108,11 @@ std::optional<std::string> CheckDecimalText(const InputField& row, std::string_v
     if (typed.empty()) {
         return row.emptyIsZero ? std::nullopt : std::optional(Message(row, "поле пустое"));
     }
-    std::size_t length = 0;
-    const double value = ParseDecimalText(text, length);
-    // Only white space may follow the number; infinities and not-a-numbers
-    // are no amount of anything.
-    if (length == 0 || !Trimmed(text.substr(length)).empty() || !std::isfinite(value)) {
-        return Message(row, Quoted(typed) + " — не число");
+    const std::optional<double> value = DecimalValue(text);
+    if (!value) {
+        return Message(row, Problem(typed, "не число"));
     }
-    return CheckRange(row, value, typed);
+    return CheckRange(row, *value, typed);
 }
 
 // Collects the first refusal in Tab order.
@@ -124,9 +139,8 @@ class FieldChecker {
     }
     void MeshPosition() {
         if (!Refused()) {
-            const std::int32_t position = source_.ReadMeshIntervalIndex();
             Record(MeshIndexField{},
-                   CheckRange(FieldRow(MeshIndexField{}), position, std::to_string(position)));
+                   CheckFieldText(FieldRow(MeshIndexField{}), source_.ReadMeshIntervalText()));
         }
     }
     // The dimensions, or the total area when its check box is set.
@@ -156,15 +170,7 @@ class FieldChecker {
 }  // namespace
 
 std::string AllowedValues(const InputField& row) {
-    const std::string bounds = "от " + BoundText(row.range.min) + " до " + BoundText(row.range.max);
-    switch (row.kind) {
-        case FieldKind::Count:
-            return "целое число " + bounds;
-        case FieldKind::ListPosition:
-            return "номер в списке " + bounds;
-        default:
-            return "число " + bounds + " " + std::string(row.unit);
-    }
+    return AllowedText(row, " ");
 }
 
 std::optional<std::string> CheckFieldText(const InputField& row, std::string_view text) {
@@ -172,14 +178,8 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
         case FieldKind::Switch:
             return std::nullopt;
         case FieldKind::Count:
-            return CheckCountText(row, text);
-        case FieldKind::ListPosition: {
-            const std::optional<std::int32_t> position = ParseCountText(text);
-            if (!position) {
-                return Message(row, Quoted(Trimmed(text)) + " — не целое число");
-            }
-            return CheckRange(row, *position, Trimmed(text));
-        }
+        case FieldKind::ListPosition:
+            return CheckWholeNumberText(row, text);
         default:
             return CheckDecimalText(row, text);
     }
@@ -253,34 +253,6 @@ bool IsTextUsed(CalcInputSource& source, TextField field) {
         return source.ReadSwitch(section.useTotal) == (field == section.total);
     }
     return true;  // the block, the wall thickness and the joint
-}
-
-InputRefusal NetWallAreaRefusal(const CalcInputs& inputs, double wallsArea, double windowsArea,
-                                double doorsArea) {
-    const bool windows = windowsArea > 0;
-    const bool doors = doorsArea > 0;
-    const auto area = [](double value) { return FormatNumber(RoundToPlaces(Extended(value), 2)); };
-    std::string what, whose;
-    if (windows && doors) {
-        what = "Окна и двери (" + area(Store(Extended(windowsArea) + doorsArea)) + " м2)";
-        whose = "окон и дверей";
-    } else if (doors) {
-        what = "Двери (" + area(doorsArea) + " м2)";
-        whose = "дверей";
-    } else {
-        what = "Окна (" + area(windowsArea) + " м2)";
-        whose = "окон";
-    }
-    FieldRef field = CountField::WindowCount;
-    if (windows) {
-        field = inputs.UseWindowTotalArea ? FieldRef(TextField::WindowTotalArea)
-                                          : FieldRef(CountField::WindowCount);
-    } else if (doors) {
-        field = inputs.UseDoorTotalArea ? FieldRef(TextField::DoorTotalArea)
-                                        : FieldRef(CountField::DoorCount);
-    }
-    return {field, what + " занимают всю площадь стен (" + area(wallsArea) +
-                       " м2): класть блоки негде. Уменьшите количество или размеры " + whose + "."};
 }
 
 }  // namespace tavrolen

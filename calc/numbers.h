@@ -39,11 +39,13 @@ double ParseDecimalText(std::string_view text);
 //   "1e" -> 1    "1e5" -> 3      "+INF" -> 4    "abc" -> 0      "" -> 0
 double ParseDecimalText(std::string_view text, std::size_t& length);
 
-// A count field's text read as a whole number: optional surrounding spaces, an
-// optional sign and decimal digits that fit a signed 32-bit integer. Anything
-// else has no value (the field then reads as 0).
-//   "12" -> 12          " 7 " -> 7           "-3" -> -3
-//   "1.5" -> none       "" -> none           "2147483648" -> none
+// A count field's text read as a whole number: optional white space around
+// it (IsSpace, as for ParseDecimalText), an optional sign and decimal digits
+// that fit a signed 32-bit integer. Anything else has no value (the field then
+// reads as 0).
+//   "12" -> 12          " 7 " -> 7           "\t7\r\n" -> 7      "-0" -> 0
+//   "-3" -> -3          "1.5" -> none        "2,0" -> none      "" -> none
+//   "2147483648" -> none
 std::optional<std::int32_t> ParseCountText(std::string_view text);
 
 // Rounds half away from zero, on the binary value, to `places` decimals

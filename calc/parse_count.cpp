@@ -7,10 +7,10 @@ namespace tavrolen {
 std::optional<std::int32_t> ParseCountText(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && text[begin] == ' ') {
+    while (begin < end && IsSpace(text[begin])) {
         ++begin;
     }
-    while (end > begin && text[end - 1] == ' ') {
+    while (end > begin && IsSpace(text[end - 1])) {
         --end;
     }
     bool negative = false;

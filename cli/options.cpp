@@ -69,17 +69,24 @@ std::string Footer() {
            "Проверка: перед расчетом каждое поле, которое расчет прочтет, проверяется в\n"
            "порядке окна. Текст, который не является числом целиком (\"2.5 м\", \"1 200\",\n"
            "\"abc\"), пустое поле (кроме цены), число вне пределов поля (они указаны у\n"
-           "каждого параметра) и количество, которое не является целым числом,\n"
-           "отвергаются: отчет не выводится, сообщение о первом таком поле пишется в\n"
-           "stderr, код выхода 1. Так же отвергается расчет, в котором окна и двери\n"
-           "занимают всю площадь стен. Поля разделов с количеством 0 и размеры, вместо\n"
-           "которых задана общая площадь, расчет не читает и проверка не смотрит.\n"
+           "каждого параметра), количество и номер сетки, записанные не цифрами целого\n"
+           "числа (\"1,5\", \"2,0\"), отвергаются: отчет не выводится, сообщение о первом\n"
+           "таком поле пишется в stderr, код выхода 1. Так же отвергается расчет, в\n"
+           "котором окна и двери занимают всю площадь стен. Поля разделов с количеством 0\n"
+           "и размеры, вместо которых задана общая площадь, расчет не читает и проверка\n"
+           "не смотрит.\n"
+           "В сообщениях проверки между числом и единицей измерения и перед \"—\" стоит\n"
+           "неразрывный пробел (U+00A0).\n"
            "\n"
            "--unchecked: поля читаются как введены, без проверки. Читается начало текста\n"
            "до первого неподходящего символа (\"2.5 м\" -> 2.5), текст без цифр — как 0;\n"
            "количество, которое не является целым числом со знаком в пределах 32 бит\n"
            "(\"1.5\", \"abc\", \"99999999999\"), — как 0; --mesh-interval-index — любое целое\n"
-           "число в пределах 32 бит.\n"
+           "число в пределах 32 бит (другой текст — ошибка командной строки, код 2).\n"
+           "Ввод, принятый проверкой, дает тот же отчет, что и с --unchecked, если только\n"
+           "поле, которое расчет с проверкой не читает (оно читается как 0), не прерывает\n"
+           "расчет без проверки ошибкой вычисления: --window-height 1e200 --window-width\n"
+           "1e200 без окон дает отчет с проверкой и \"Floating point overflow\" без нее.\n"
            "\n"
            "Вывод: строки отчета в UTF-8, по одной в строке. Если расчет прерван ошибкой\n"
            "вычисления, выводятся строки, полученные до нее, сообщение пишется в stderr,\n"
@@ -121,18 +128,6 @@ std::string Footer() {
            "является записью (важнее кода 1); 4 — не удалось записать вывод или не хватило\n"
            "памяти (важнее остальных); 5 — в --batch ввод не прочитан до конца (важнее\n"
            "кодов 1 и 3).\n";
-}
-
-// A mesh list position: any signed 32-bit integer, written as a count is.
-// Whether it is in the list is the input check's to say. Made when the
-// command line is read: nothing of the tool allocates before main.
-CLI::Validator Int32Check() {
-    return CLI::Validator(
-        [](std::string& text) {
-            return ParseCountText(text) ? std::string()
-                                        : "ожидается целое число от -2147483648 до 2147483647";
-        },
-        "");
 }
 
 constexpr std::uint64_t kMaxLineBytesLimit = std::uint64_t{1} << 40;
@@ -274,8 +269,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         } else if (auto* f = std::get_if<SwitchField>(&row.field)) {
             option = app.add_flag(name, values.flag(*f), help);
         } else {
-            option =
-                app.add_option(name, meshIndexText, help)->type_name("ЧИСЛО")->check(Int32Check());
+            option = app.add_option(name, meshIndexText, help)->type_name("ЧИСЛО");
         }
         if (row.kind != FieldKind::Switch) {
             option->default_str(std::string(row.startText));
@@ -308,6 +302,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
                         option->get_name(), "не сочетается с --batch: записи несут свои значения");
                 }
             }
+            // Unchecked, the run takes the mesh position as it is: a signed
+            // 32-bit integer, written as a count is. Checked, any other text
+            // goes to the input check, which refuses it as the field's own.
+            if (unchecked && !ParseCountText(meshIndexText)) {
+                throw CLI::ValidationError("--" + std::string(FieldRow(MeshIndexField{}).option),
+                                           "ожидается целое число от -2147483648 до 2147483647");
+            }
         } catch (const CLI::CallForHelp&) {
             return {std::nullopt, WriteOut(app.help(), out, err)};
         } catch (const CLI::CallForVersion&) {
@@ -321,7 +322,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         err << "tavrolen-calc: " << usageError << "\nСправка: tavrolen-calc --help\n";
         return {std::nullopt, kExitUsage};
     }
-    values.meshIntervalIndex = *ParseCountText(meshIndexText);
+    if (const std::optional<std::int32_t> position = ParseCountText(meshIndexText)) {
+        values.meshIntervalIndex = *position;
+    } else {
+        values.meshIntervalText = meshIndexText;
+    }
     options.check = unchecked ? InputCheck::Off : InputCheck::On;
     return {std::move(options), kExitOk};
 }

@@ -4,7 +4,9 @@
 // locale exactly as they were. The same texts through the input check: a
 // refused field leaves the previous report, openings that take up the walls
 // are refused after the area block, and what the check accepts never ends in
-// a floating-point error and gives the same report as the run without it.
+// a floating-point error and gives the same report as the run without it on
+// the same texts, those the checked run does not use made "0" (as typed, an
+// infinite or overflowing one of them may end the unchecked run instead).
 //
 // Input: lines separated by "\n": the 20 texts in the order of TextField, the
 // three count texts, a line of four switch characters ("1" is on) and the

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/numbers.h"
 
 namespace tavrolen {
 namespace {
 
-TEST(ParseCountText, WholeNumbersWithOptionalSpacesAndSign) {
+TEST(ParseCountText, WholeNumbersWithOptionalWhiteSpaceAndSign) {
     const std::pair<const char*, std::optional<std::int32_t>> rows[] = {
         {"0", 0},
         {"12", 12},
         {" 7 ", 7},
+        {"\t7\r\n", 7},
+        {"0\t", 0},
+        {"\r7", 7},
+        {"-0\n", 0},
+        {"-0", 0},
+        {"\v\f5", 5},
         {"-3", -3},
         {"+4", 4},
         {"0009", 9},
@@ -20,16 +28,21 @@ TEST(ParseCountText, WholeNumbersWithOptionalSpacesAndSign) {
         {"99999999999999999999", std::nullopt},
         {"", std::nullopt},
         {"  ", std::nullopt},
+        {"\t\n", std::nullopt},
         {"-", std::nullopt},
         {"1.5", std::nullopt},
         {"2,5", std::nullopt},
+        {"2,0", std::nullopt},
         {"abc", std::nullopt},
         {"1 2", std::nullopt},
-        {"\t3", std::nullopt},
+        {"\xC2\xA0"
+         "3",
+         std::nullopt},  // a no-break space is no white space here
+        {"1\t2", std::nullopt},
         {"0x10", std::nullopt},
     };
     for (const auto& [text, expected] : rows) {
-        EXPECT_EQ(ParseCountText(text), expected) << "'" << text << "'";
+        EXPECT_EQ(ParseCountText(text), expected) << testing::PrintToString(std::string(text));
     }
 }
 

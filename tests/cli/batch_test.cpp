@@ -250,9 +250,10 @@ TEST(Batch, GoesOnAfterBadLinesAndKeepsTheOrder) {
         const json& zeroBlock = output.objects[3];
         if (check == InputCheck::On) {
             EXPECT_TRUE(ResultLines(zeroBlock).empty());
-            EXPECT_EQ(zeroBlock.at("error"),
-                      "Длина блока: «0» — меньше допустимого. Введите число от 10 до 1000 мм, "
-                      "например 390.");
+            EXPECT_EQ(
+                zeroBlock.at("error"),
+                "Длина блока: «0»\u00A0— меньше допустимого. Введите число от 10 до 1000\u00A0мм, "
+                "например 390.");
             EXPECT_EQ(zeroBlock.at("field"), "BlockLength");
             EXPECT_EQ(output.summary.refusedRecords, 1u);
             EXPECT_EQ(output.summary.failedRuns, 0u);
@@ -323,7 +324,9 @@ TEST(Batch, IdIsCopiedFirst) {
         {"a failed run", R"({"id":7,"BlockWidth":"0"})", R"({"id":7,"lines":["Периметр)",
          InputCheck::Off},
         {"a refused record", R"({"id":7,"BlockWidth":"0"})",
-         R"({"id":7,"lines":[],"error":"Ширина блока: «0» — меньше допустимого. )"},
+         R"({"id":7,"lines":[],"error":"Ширина блока: «0»)"
+         "\u00A0"
+         R"(— меньше допустимого. )"},
         {"a rejected line", R"({"id":"x","Foo":1})",
          R"({"id":"x","lines":[],"error":"неизвестный ключ \"Foo\""})"},
         // Which of two ids is meant is not clear: neither.

@@ -106,6 +106,13 @@ TEST(Executable, BatchReadsPastAByte1A) {
               "Площадь стен: 60 м2");
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // Inputs the check refuses, each with the start of its message (the field
 // it names) and the key of that field.
 struct RefusalCase {
@@ -115,22 +122,51 @@ struct RefusalCase {
 };
 
 const RefusalCase kRefusals[] = {
-    {{"--building-length", "abc"}, "Длина строения: «abc» — не число. ", "BuildingLength"},
-    {{"--block-price", "1 200"}, "Цена блока: «1 200» — не число. ", "BlockPrice"},
-    {{"--block-height", "0"}, "Высота блока: «0» — меньше допустимого. ", "BlockHeight"},
+    {{"--building-length", "abc"}, "Длина строения: «abc»\u00A0— не число. ", "BuildingLength"},
+    {{"--block-price", "1 200"}, "Цена блока: «1 200»\u00A0— не число. ", "BlockPrice"},
+    {{"--block-height", "0"}, "Высота блока: «0»\u00A0— меньше допустимого. ", "BlockHeight"},
     {{"--window-count", "2", "--window-width", "10", "--window-height", "10"},
-     "Окна (200 м2) занимают всю площадь стен (90 м2): ",
+     "Окна (200\u00A0м2) занимают всю площадь стен (90\u00A0м2): ",
      "WindowCount"},
+    // Areas with a decimal comma, and with as many places as tell them apart.
+    {{"--window-count", "1", "--window-height", "9,5", "--window-width", "9,5"},
+     "Окна (90,25\u00A0м2) занимают всю площадь стен (90\u00A0м2): ",
+     "WindowCount"},
+    {{"--building-length", "0,01", "--building-width", "0,01", "--wall-height", "0,01",
+      "--window-count", "1", "--window-height", "0,01", "--window-width", "0,04"},
+     "Окна (0,0004\u00A0м2) занимают всю площадь стен (0,0004\u00A0м2): ",
+     "WindowCount"},
+    // A whole count written with a decimal part: the message says how to
+    // write it.
+    {{"--gable-count", "2,0"},
+     "Количество фронтонов: «2,0»\u00A0— целое число пишется одними цифрами: 2. Введите целое "
+     "число от 0 до 9999, например 2.",
+     "GableCount"},
     // A misspelled option after one that takes a value is that value.
     {{"--wall-height", "--bilding-length=12"},
-     "Высота конструкции по углам: «--bilding-length=12» — не число. ",
+     "Высота конструкции по углам: «--bilding-length=12»\u00A0— не число. ",
      "WallHeight"},
     {{"--mesh-interval-index", "7"},
-     "Кладочная сетка: «7» — больше допустимого. ",
+     "Кладочная сетка: «7»\u00A0— больше допустимого. ",
      "MeshIntervalIndex"},
     {{"--mesh-interval-index", "-1"},
-     "Кладочная сетка: «-1» — меньше допустимого. ",
+     "Кладочная сетка: «-1»\u00A0— меньше допустимого. ",
      "MeshIntervalIndex"},
+    // A number beyond a double is out of range.
+    {{"--block-price", "1e400"}, "Цена блока: «1e400»\u00A0— больше допустимого. ", "BlockPrice"},
+    {{"--block-price", "-1e400"}, "Цена блока: «-1e400»\u00A0— меньше допустимого. ", "BlockPrice"},
+    // Bytes that are no UTF-8 are shown as U+FFFD and cut as any text: the
+    // message stays short, also as a JSON string.
+    {{"--building-length", "5" + std::string(100000, '\x80')},
+     "Длина строения: «5" + Repeat("\uFFFD", 29) + "…»\u00A0— не число. ",
+     "BuildingLength"},
+    // Invisible and bidirectional characters are written out.
+    {{"--building-length", "5\u200B"},
+     "Длина строения: «5<U+200B>»\u00A0— не число. ",
+     "BuildingLength"},
+    {{"--building-length", "\u202E5"},
+     "Длина строения: «<U+202E>5»\u00A0— не число. ",
+     "BuildingLength"},
 };
 
 TEST(Executable, RefusedInputPrintsNoReportAndExits1) {
@@ -155,6 +191,62 @@ TEST(Executable, RefusedInputPrintsNoReportAndExits1) {
                           .dump() +
                       "\n");
     }
+}
+
+// A count reads white space around it as the number fields do.
+TEST(Executable, CountsReadWhiteSpaceAroundThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;  // "" for the start report
+    } const cases[] = {
+        {{"--door-count", "0\t"}, ""},
+        {{"--door-count", "-0\n"}, ""},
+        {{"--door-count", "\r7", "--door-height", "2", "--door-width", "0,8"}, "Двери: 7 шт"},
+        {{"--gable-count", "\t2\r\n", "--gable-width", "8", "--gable-height", "2,5"},
+         "Фронтоны: 2 шт"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const ProcessResult result = Tool(c.args);
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        if (c.line.empty()) {
+            EXPECT_EQ(result.out, JoinLines(kStartReport));
+        } else {
+            EXPECT_NE(result.out.find("\n" + c.line + "\n"), std::string::npos) << result.out;
+        }
+    }
+}
+
+// A mesh position that is no whole number is the field's own refusal,
+// status 1, as text and as JSON. Unchecked it is a usage error: the run
+// would have no position to take.
+TEST(Executable, AMeshPositionThatIsNoWholeNumberIsRefused) {
+    const std::string message =
+        "Кладочная сетка: «3.0»\u00A0— целое число пишется одними цифрами: 3. Введите номер в "
+        "списке от 0 до 5, например 5.";
+    const ProcessResult text = Tool({"--mesh-interval-index", "3.0"});
+    EXPECT_EQ(text.exitStatus, 1);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, "tavrolen-calc: " + message + "\n");
+
+    const ProcessResult json = Tool({"--json", "--mesh-interval-index", "3.0"});
+    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.out, nlohmann::ordered_json({{"lines", nlohmann::json::array()},
+                                                {"error", message},
+                                                {"field", "MeshIntervalIndex"}})
+                                .dump() +
+                            "\n");
+
+    // An earlier field in Tab order is named first.
+    const ProcessResult earlier = Tool({"--mesh-interval-index", "3.0", "--block-height", "0"});
+    EXPECT_EQ(earlier.err.rfind("tavrolen-calc: Высота блока: ", 0), 0u) << earlier.err;
+
+    const ProcessResult unchecked = Tool({"--unchecked", "--mesh-interval-index", "3.0"});
+    EXPECT_EQ(unchecked.exitStatus, 2);
+    EXPECT_EQ(unchecked.out, "");
+    EXPECT_EQ(unchecked.err,
+              "tavrolen-calc: --mesh-interval-index: ожидается целое число от -2147483648 до "
+              "2147483647\nСправка: tavrolen-calc --help\n");
 }
 
 // What the core gives for the tool's values read as typed: the report, and
@@ -197,6 +289,22 @@ TEST(Executable, UncheckedRunsWhatTheCheckRefuses) {
     }
 }
 
+// Accepted input gives the --unchecked report, except where a text the
+// checked run reads as 0 ends the unchecked run: window sides of 1e200 with
+// no windows overflow only there.
+TEST(Executable, AnUnusedTextThatOverflowsEndsOnlyTheUncheckedRun) {
+    const std::vector<std::string> args = {"--window-height", "1e200", "--window-width", "1e200"};
+    const ProcessResult checked = Tool(args);
+    EXPECT_EQ(checked.exitStatus, 0) << checked.err;
+    EXPECT_EQ(checked.out, JoinLines(kStartReport));
+
+    std::vector<std::string> uncheckedArgs = args;
+    uncheckedArgs.insert(uncheckedArgs.begin(), "--unchecked");
+    const ProcessResult unchecked = Tool(uncheckedArgs);
+    EXPECT_EQ(unchecked.exitStatus, 1);
+    EXPECT_EQ(unchecked.err, "Floating point overflow\n");
+}
+
 // A refused record keeps its id, gets the key of the field, and the batch
 // goes on; a line that is no record still gives status 3 over the 1 of a
 // refusal. Unchecked, the same record runs into its floating-point error.
@@ -211,9 +319,11 @@ TEST(Executable, BatchRecordsNameTheRefusedField) {
     std::istringstream lines(checked.out);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
-    EXPECT_EQ(
-        line.rfind(R"({"id":1,"lines":[],"error":"Высота блока: «0» — меньше допустимого. )", 0),
-        0u)
+    EXPECT_EQ(line.rfind(R"({"id":1,"lines":[],"error":"Высота блока: «0»)"
+                         "\u00A0"
+                         R"(— меньше допустимого. )",
+                         0),
+              0u)
         << line;
     EXPECT_TRUE(line.ends_with(R"(","field":"BlockHeight"})")) << line;
     ASSERT_TRUE(std::getline(lines, line));
@@ -344,7 +454,7 @@ TEST(Executable, HelpVersionAndUsageErrors) {
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.out, "1.0.0.1\n");
 
-    const ProcessResult usage = Tool({"--mesh-interval-index", "2.5"});
+    const ProcessResult usage = Tool({"--unchecked", "--mesh-interval-index", "2.5"});
     EXPECT_EQ(usage.exitStatus, 2);
     EXPECT_EQ(usage.out, "");
     EXPECT_NE(usage.err.find("--mesh-interval-index"), std::string::npos) << usage.err;

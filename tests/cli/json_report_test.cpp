@@ -108,7 +108,11 @@ TEST(JsonReport, RunAppendsAfterWhatIsInTheBuffer) {
     EXPECT_EQ(AppendRunAsJson(values, InputCheck::On, out, "\"d\""), RunOutcome::kRefused);
     EXPECT_EQ(
         out.substr(start),
-        R"({"id":"d","lines":[],"error":"Двери (100 м2) занимают всю площадь стен (90 м2): )"
+        R"({"id":"d","lines":[],"error":"Двери (100)"
+        "\u00A0"
+        R"(м2) занимают всю площадь стен (90)"
+        "\u00A0"
+        R"(м2): )"
         R"(класть блоки негде. Уменьшите количество или размеры дверей.","field":"DoorCount"})");
 }
 

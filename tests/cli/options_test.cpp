@@ -1,10 +1,11 @@
 // The command line: every option reaches its own field, counts keep their
-// text for the count rule, flags switch, the mesh position is a strict
-// integer (its range is the input check's), and --help / --version / usage
-// errors end with the right status.
+// text for the count rule, flags switch, the mesh position is an integer or
+// a text for the input check to refuse (a strict integer with --unchecked),
+// and --help / --version / usage errors end with the right status.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ void ExpectSameValues(const FormValues& actual, const FormValues& expected) {
     EXPECT_EQ(actual.counts, expected.counts);
     EXPECT_EQ(actual.switches, expected.switches);
     EXPECT_EQ(actual.meshIntervalIndex, expected.meshIntervalIndex);
+    EXPECT_EQ(actual.meshIntervalText, expected.meshIntervalText);
 }
 
 TEST(Options, NoOptionsGiveTheStartValues) {
@@ -110,6 +112,9 @@ TEST(Options, CountTextsFollowTheCountRule) {
     } const cases[] = {
         {"2", 2},
         {" 2 ", 2},
+        {"0\t", 0},
+        {"\r7", 7},
+        {"-0\n", 0},
         {"+7", 7},
         {"-3", -3},
         {"1.5", 0},
@@ -158,15 +163,30 @@ TEST(Options, MeshIntervalIndexTakesAnyInt32) {
     }
 }
 
+// Checked, a mesh position that is no whole 32-bit number goes to the input
+// check as typed (it refuses it as the field's own, status 1); the run reads
+// the start position meanwhile.
+TEST(Options, AMeshPositionThatIsNoWholeNumberGoesToTheCheck) {
+    for (const char* text : {"3.0", "2.5", "abc", "", "0x10", "1e2", "2147483648", "-2147483649"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        const FormValues values = ParseValues({"--mesh-interval-index", text});
+        EXPECT_EQ(values.meshIntervalText, text);
+        EXPECT_EQ(values.meshIntervalIndex, FormValues{}.meshIntervalIndex);
+    }
+    EXPECT_EQ(ParseValues({"--mesh-interval-index", "3"}).meshIntervalText, std::nullopt);
+}
+
 TEST(Options, UsageErrorsEndWithStatus2) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--mesh-interval-index", "2.5"},
-        {"--mesh-interval-index", "abc"},
-        {"--mesh-interval-index", ""},
-        {"--mesh-interval-index", "0x10"},
-        {"--mesh-interval-index", "1e2"},
-        {"--mesh-interval-index", "2147483648"},
-        {"--mesh-interval-index", "-2147483649"},
+        // Unchecked, the run takes the position as it is: a whole 32-bit number.
+        {"--unchecked", "--mesh-interval-index", "3.0"},
+        {"--unchecked", "--mesh-interval-index", "2.5"},
+        {"--unchecked", "--mesh-interval-index", "abc"},
+        {"--unchecked", "--mesh-interval-index", ""},
+        {"--unchecked", "--mesh-interval-index", "0x10"},
+        {"--unchecked", "--mesh-interval-index", "1e2"},
+        {"--unchecked", "--mesh-interval-index", "2147483648"},
+        {"--mesh-interval-index", "-2147483649", "--unchecked"},
         {"--no-such-option"},
         {"7"},                             // positional arguments are not taken
         {"--building-length"},             // value missing
@@ -204,7 +224,7 @@ TEST(Options, UsageErrorsSayWhatIsWrongInRussian) {
         {{"--building-length"}, "у параметра --building-length нет значения"},
         {{"--building-length", "--batch"}, "у параметра --building-length нет значения"},
         {{"--no-such-option", "7"}, "непонятные аргументы: --no-such-option 7"},
-        {{"--mesh-interval-index", "2.5"},
+        {{"--unchecked", "--mesh-interval-index", "2.5"},
          "--mesh-interval-index: ожидается целое число от -2147483648 до 2147483647"},
         {{"--batch", "--block-length", "1"},
          "--block-length: не сочетается с --batch: записи несут свои значения"},

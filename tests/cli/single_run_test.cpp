@@ -105,7 +105,7 @@ TEST(SingleRun, ANetAreaRefusalPrintsNoLines) {
     values.text(TextField::WindowWidth) = "10";
     values.text(TextField::WindowHeight) = "10";
     const std::string message =
-        "Окна (200 м2) занимают всю площадь стен (90 м2): класть блоки негде. Уменьшите "
+        "Окна (200\u00A0м2) занимают всю площадь стен (90\u00A0м2): класть блоки негде. Уменьшите "
         "количество или размеры окон.";
 
     const Output text = RunWith(values, false);

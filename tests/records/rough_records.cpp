@@ -57,11 +57,12 @@ constexpr std::array<std::string_view, 34> kSpecialTexts = {""sv,
                                                             R"(\u00a08)"sv,
                                                             R"(8,5\r)"sv};
 
-// Counts beside the usual 0 to 11: negative, padded, at the ends of 32 bits,
-// not whole, empty.
-constexpr std::array<std::string_view, 12> kOddCounts = {
-    "-1",  "-5", " 2 ", "2147483647", "2147483648", "-2147483648",
-    "abc", "",   "1,5", "+3",         "03",         "1e2"};
+// Counts beside the usual 0 to 11: negative, padded with spaces or other
+// white space, at the ends of 32 bits, not whole, whole but written with a
+// decimal part, empty.
+constexpr std::array<std::string_view, 14> kOddCounts = {
+    "-1",  "-5", " 2 ", R"(\t2\r)", "2147483647", "2147483648", "-2147483648",
+    "abc", "",   "1,5", "2,0",      "+3",         "03",         "1e2"};
 
 // MeshIntervalIndex beside -1 to 6: beyond 32 bits, not whole, not a number.
 constexpr std::array<std::string_view, 7> kOddMeshIndexes = {

@@ -237,7 +237,7 @@ class CalculationTest : public QObject {
         ClickCalc();
         QCOMPARE(fixture_->errors().size(), 1);
         QVERIFY2(fixture_->errors().front().startsWith(
-                     QStringLiteral("Высота конструкции по углам: «2,,8» — не число.")),
+                     QStringLiteral("Высота конструкции по углам: «2,,8»\u00A0— не число.")),
                  qPrintable(fixture_->errors().front()));
         QCOMPARE(FocusedControl(), QStringLiteral("Edit_h"));
         QCOMPARE(fixture_->Get<QLineEdit>("Edit_h")->selectedText(), QStringLiteral("2,,8"));
@@ -260,7 +260,7 @@ class CalculationTest : public QObject {
         QVERIFY(core.refused == tavrolen::FieldRef(CountField::WindowCount));
         QCOMPARE(fixture_->errors(), QStringList({*core.error}));
         QVERIFY2(core.error->startsWith(
-                     QStringLiteral("Окна (100 м2) занимают всю площадь стен (90 м2)")),
+                     QStringLiteral("Окна (100\u00A0м2) занимают всю площадь стен (90\u00A0м2)")),
                  qPrintable(*core.error));
         QVERIFY(fixture_->ReportLines().isEmpty());
         QCOMPARE(FocusedControl(), QStringLiteral("CSpinEdit_WindowCount"));
@@ -300,7 +300,7 @@ class CalculationTest : public QObject {
         QTest::keyClick(count, Qt::Key_Return);
         QCOMPARE(fixture_->errors().size(), 1);
         QVERIFY2(fixture_->errors().front().startsWith(
-                     QStringLiteral("Количество фронтонов: «-2» — меньше допустимого.")),
+                     QStringLiteral("Количество фронтонов: «-2»\u00A0— меньше допустимого.")),
                  qPrintable(fixture_->errors().front()));
         QVERIFY(fixture_->ReportLines().isEmpty());
         QCOMPARE(count->text(), QStringLiteral("-2"));
@@ -346,7 +346,7 @@ class CalculationTest : public QObject {
         QVERIFY2(seen.seen, "no message box was open");
         QCOMPARE(seen.title, QStringLiteral("Tavrolen"));
         QVERIFY2(seen.text.startsWith(
-                     QStringLiteral("Количество дверей: «123456» — больше допустимого.")),
+                     QStringLiteral("Количество дверей: «123456»\u00A0— больше допустимого.")),
                  qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, 1);

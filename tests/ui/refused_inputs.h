@@ -23,15 +23,15 @@ struct RefusedInput {
 
 inline constexpr RefusedInput kRefusedInputs[] = {
     {"letters in the building length", "Edit_b", TextField::BuildingLength, "abc",
-     "Длина строения: «abc» — не число."},
+     "Длина строения: «abc»\u00A0— не число."},
     {"a space inside the price", "Edit_BrickPrice", TextField::BlockPrice, "1 200",
-     "Цена блока: «1 200» — не число."},
+     "Цена блока: «1 200»\u00A0— не число."},
     {"negative building length", "Edit_b", TextField::BuildingLength, "-10",
-     "Длина строения: «-10» — меньше допустимого."},
+     "Длина строения: «-10»\u00A0— меньше допустимого."},
     {"block height 0", "Edit_BrickHeight", TextField::BlockHeight, "0",
-     "Высота блока: «0» — меньше допустимого."},
+     "Высота блока: «0»\u00A0— меньше допустимого."},
     {"window count above 9999", "CSpinEdit_WindowCount", CountField::WindowCount, "123456",
-     "Количество окон: «123456» — больше допустимого."},
+     "Количество окон: «123456»\u00A0— больше допустимого."},
 };
 
 }  // namespace tavrolen::test

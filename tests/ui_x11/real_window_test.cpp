@@ -246,7 +246,7 @@ class RealWindowTest : public QObject {
         QTest::keyClick(sizes, Qt::Key_Return);
         QCOMPARE(fixture_->errors().size(), 1);
         QVERIFY2(fixture_->errors().front().startsWith(
-                     QStringLiteral("Окна (91.77 м2) занимают всю площадь стен (90 м2)")),
+                     QStringLiteral("Окна (91,77\u00A0м2) занимают всю площадь стен (90\u00A0м2)")),
                  qPrintable(fixture_->errors().front()));
         QVERIFY(fixture_->ReportLines().isEmpty());
         QTRY_COMPARE(FocusedControl(), QStringLiteral("CSpinEdit_WindowCount"));
