@@ -1,11 +1,13 @@
 #include "calc/input_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "calc/message_text.h"
 #include "calc/numbers.h"
 #include "calc/quoted_text.h"
+#include "calc/section_fields.h"
 
 namespace tavrolen {
 namespace {
@@ -128,14 +130,14 @@ class FieldChecker {
             Record(field, CheckFieldText(FieldRow(field), source_.ReadText(field)));
         }
     }
-    // A section opens with a count above 0; returns whether it is open.
+    // Checks a section's count; returns whether the count opens the section.
     bool Count(CountField field) {
         if (Refused()) {
             return false;
         }
         const std::string text = source_.ReadCountText(field);
         Record(field, CheckFieldText(FieldRow(field), text));
-        return !Refused() && ParseCountText(text).value_or(0) > 0;
+        return !Refused() && OpensSection(ParseCountText(text).value_or(0));
     }
     void MeshPosition() {
         if (!Refused()) {
@@ -144,15 +146,16 @@ class FieldChecker {
         }
     }
     // The dimensions, or the total area when its check box is set.
-    void Dimensions(SwitchField useTotal, TextField total, TextField first, TextField second) {
+    void Dimensions(const SectionFields& section) {
         if (Refused()) {
             return;
         }
-        if (source_.ReadSwitch(useTotal)) {
-            Text(total);
-        } else {
-            Text(first);
-            Text(second);
+        if (source_.ReadSwitch(section.useTotalArea)) {
+            Text(section.totalArea);
+            return;
+        }
+        for (const TextField field : section.dimensions) {
+            Text(field);
         }
     }
 
@@ -187,14 +190,9 @@ std::optional<std::string> CheckFieldText(const InputField& row, std::string_vie
 
 std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
     FieldChecker check(source);
+    const auto& [walls, gables, windows, doors] = kSectionFields;
     // Walls: the building's sides and height, or the total area.
-    if (source.ReadSwitch(SwitchField::UseTotalWallArea)) {
-        check.Text(TextField::TotalWallArea);
-    } else {
-        check.Text(TextField::BuildingLength);
-        check.Text(TextField::BuildingWidth);
-        check.Text(TextField::WallHeight);
-    }
+    check.Dimensions(walls);
     // The block, the wall thickness, the joint and the mesh.
     for (const TextField field :
          {TextField::BlockLength, TextField::BlockWidth, TextField::BlockHeight,
@@ -204,53 +202,25 @@ std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
     }
     check.MeshPosition();
     // Gables, windows and doors: the count, then what an open section reads.
-    if (check.Count(CountField::GableCount)) {
-        check.Dimensions(SwitchField::UseGableTotalArea, TextField::GableTotalArea,
-                         TextField::GableWidth, TextField::GableHeight);
-    }
-    if (check.Count(CountField::WindowCount)) {
-        check.Dimensions(SwitchField::UseWindowTotalArea, TextField::WindowTotalArea,
-                         TextField::WindowHeight, TextField::WindowWidth);
-    }
-    if (check.Count(CountField::DoorCount)) {
-        check.Dimensions(SwitchField::UseDoorTotalArea, TextField::DoorTotalArea,
-                         TextField::DoorHeight, TextField::DoorWidth);
+    for (const SectionFields& section : {gables, windows, doors}) {
+        if (check.Count(*section.count)) {
+            check.Dimensions(section);
+        }
     }
     return check.Take();
 }
 
 bool IsTextUsed(CalcInputSource& source, TextField field) {
-    struct Section {
-        CountField count;
-        SwitchField useTotal;
-        TextField total, first, second;
-    };
-    static constexpr Section kSections[] = {
-        {CountField::GableCount, SwitchField::UseGableTotalArea, TextField::GableTotalArea,
-         TextField::GableWidth, TextField::GableHeight},
-        {CountField::WindowCount, SwitchField::UseWindowTotalArea, TextField::WindowTotalArea,
-         TextField::WindowHeight, TextField::WindowWidth},
-        {CountField::DoorCount, SwitchField::UseDoorTotalArea, TextField::DoorTotalArea,
-         TextField::DoorHeight, TextField::DoorWidth},
-    };
-    switch (field) {
-        case TextField::BuildingLength:
-        case TextField::BuildingWidth:
-        case TextField::WallHeight:
-            return !source.ReadSwitch(SwitchField::UseTotalWallArea);
-        case TextField::TotalWallArea:
-            return source.ReadSwitch(SwitchField::UseTotalWallArea);
-        default:
-            break;
-    }
-    for (const Section& section : kSections) {
-        if (field != section.total && field != section.first && field != section.second) {
+    for (const SectionFields& section : kSectionFields) {
+        const bool isTotal = field == section.totalArea;
+        if (!isTotal && std::ranges::find(section.dimensions, field) == section.dimensions.end()) {
             continue;
         }
-        if (ParseCountText(source.ReadCountText(section.count)).value_or(0) <= 0) {
+        if (section.count &&
+            !OpensSection(ParseCountText(source.ReadCountText(*section.count)).value_or(0))) {
             return false;
         }
-        return source.ReadSwitch(section.useTotal) == (field == section.total);
+        return source.ReadSwitch(section.useTotalArea) == isTotal;
     }
     return true;  // the block, the wall thickness and the joint
 }

@@ -3,34 +3,88 @@
 #include <algorithm>
 #include <array>
 
+#include "calc/section_fields.h"
+#include "form/field_controls.h"
+
 namespace tavrolen::form {
 
 namespace {
 
-constexpr std::array<std::string_view, 0> kNone{};
-constexpr std::array<std::string_view, 3> kWallDimensions = {"Edit_b", "Edit_a", "Edit_h"};
-constexpr std::array<std::string_view, 3> kGablesOpened = {"Edit_FrontWidth", "Edit_FrontLong",
-                                                           "CheckBox_FrontS"};
-constexpr std::array<std::string_view, 3> kGableDimensions = {"CSpinEdit_FrontCount",
-                                                              "Edit_FrontWidth", "Edit_FrontLong"};
-constexpr std::array<std::string_view, 4> kWindowsOpened = {"ComboBox_Window", "Edit_WindowHeight",
-                                                            "Edit_WindowWidth", "CheckBox_WindowS"};
-constexpr std::array<std::string_view, 4> kWindowDimensions = {
-    "CSpinEdit_WindowCount", "ComboBox_Window", "Edit_WindowHeight", "Edit_WindowWidth"};
-constexpr std::array<std::string_view, 4> kDoorsOpened = {"ComboBox_Door", "Edit_DoorHeight",
-                                                          "Edit_DoorWidth", "CheckBox_DoorS"};
-constexpr std::array<std::string_view, 4> kDoorDimensions = {"CSpinEdit_DoorCount", "ComboBox_Door",
-                                                             "Edit_DoorHeight", "Edit_DoorWidth"};
+// What the form adds to a section of the field table: its group, its preset
+// list ("" for none) and its height when open.
+struct SectionFrame {
+    std::string_view group;
+    std::string_view list;
+    int openHeight;
+};
 
-constexpr std::array<SectionRule, 4> kRules = {{
-    {"GroupBox1", "", "CheckBox_S", "Edit_S", kNone, kWallDimensions, 0},
-    {"GroupBox_Front", "CSpinEdit_FrontCount", "CheckBox_FrontS", "Edit_FrontS", kGablesOpened,
-     kGableDimensions, kGablesOpenHeight},
-    {"GroupBox_Window", "CSpinEdit_WindowCount", "CheckBox_WindowS", "Edit_WindowS", kWindowsOpened,
-     kWindowDimensions, kOpeningOpenHeight},
-    {"GroupBox_Door", "CSpinEdit_DoorCount", "CheckBox_DoorS", "Edit_DoorS", kDoorsOpened,
-     kDoorDimensions, kOpeningOpenHeight},
+// Walls, gables, windows, doors, as kSectionFields.
+constexpr std::array<SectionFrame, kSectionFields.size()> kFrames = {{
+    {"GroupBox1", "", 0},
+    {"GroupBox_Front", "", kGablesOpenHeight},
+    {"GroupBox_Window", "ComboBox_Window", kOpeningOpenHeight},
+    {"GroupBox_Door", "ComboBox_Door", kOpeningOpenHeight},
 }};
+
+// The rules with their control names, made once from the field table: the
+// rules' spans point into this object, so it is neither copied nor moved.
+class RuleTable {
+  public:
+    RuleTable() {
+        for (std::size_t i = 0; i < kSectionFields.size(); ++i) {
+            const SectionFields& fields = kSectionFields[i];
+            const SectionFrame& frame = kFrames[i];
+            Names& opened = opened_[i];
+            Names& dimensions = dimensions_[i];
+            const std::string_view count = fields.count ? FieldControlName(*fields.count) : "";
+            if (!count.empty()) {
+                dimensions.Add(count);
+            }
+            if (!frame.list.empty()) {
+                opened.Add(frame.list);
+                dimensions.Add(frame.list);
+            }
+            for (const TextField field : fields.dimensions) {
+                opened.Add(FieldControlName(field));
+                dimensions.Add(FieldControlName(field));
+            }
+            const std::string_view box = FieldControlName(fields.useTotalArea);
+            if (!count.empty()) {
+                opened.Add(box);  // the walls have no count to open them
+            }
+            rules_[i] = {frame.group,
+                         count,
+                         box,
+                         FieldControlName(fields.totalArea),
+                         opened.Span(),
+                         dimensions.Span(),
+                         frame.openHeight};
+        }
+    }
+    RuleTable(const RuleTable&) = delete;
+    RuleTable& operator=(const RuleTable&) = delete;
+
+    std::span<const SectionRule> Rules() const { return rules_; }
+
+  private:
+    // A count, a list, three dimensions at most.
+    struct Names {
+        std::array<std::string_view, 5> names{};
+        std::size_t size = 0;
+
+        void Add(std::string_view name) { names[size++] = name; }
+        std::span<const std::string_view> Span() const { return {names.data(), size}; }
+    };
+
+    std::array<Names, kSectionFields.size()> opened_{};
+    std::array<Names, kSectionFields.size()> dimensions_{};
+    std::array<SectionRule, kSectionFields.size()> rules_{};
+};
+
+const RuleTable& Table() {
+    static const RuleTable table;
+    return table;
+}
 
 // The enabled states of one section's controls, as a window would hold them.
 class SectionControls {
@@ -75,11 +129,11 @@ class SectionControls {
 }  // namespace
 
 std::span<const SectionRule> SectionRules() {
-    return kRules;
+    return Table().Rules();
 }
 
 const SectionRule* DrivenBy(std::string_view control) {
-    for (const SectionRule& rule : kRules) {
+    for (const SectionRule& rule : SectionRules()) {
         if ((!rule.count.empty() && rule.count == control) || rule.totalAreaBox == control) {
             return &rule;
         }
@@ -88,7 +142,7 @@ const SectionRule* DrivenBy(std::string_view control) {
 }
 
 SectionMove CountMove(const SectionRule& rule, std::int32_t count) {
-    const bool open = count != 0;
+    const bool open = OpensSection(count);
     SectionMove move;
     move.height = open ? rule.openHeight : kClosedSectionHeight;
     for (std::string_view control : rule.openedByCount) {
@@ -116,13 +170,13 @@ bool EnabledInState(const SectionRule& rule, std::string_view control, std::int3
     controls.Apply(TotalAreaMove(rule, false));
     if (hasCount) {
         controls.Apply(CountMove(rule, 0));
-        if (count != 0 || checked) {
-            controls.Apply(CountMove(rule, count != 0 ? count : 1));
+        if (OpensSection(count) || checked) {
+            controls.Apply(CountMove(rule, OpensSection(count) ? count : 1));
         }
     }
     if (checked) {
         controls.Apply(TotalAreaMove(rule, true));
-        if (hasCount && count == 0) {
+        if (hasCount && !OpensSection(count)) {
             controls.Apply(CountMove(rule, 0));
         }
     }

@@ -2,10 +2,12 @@
 
 // Opening and closing the gable, window and door sections, and the "Ввести
 // общую площадь" (total area) mode of every section, as data: which control
-// drives which, and what each change writes. A window holds a section's state
-// in its controls only (the count, the check box, and the heights and enabled
-// states last written); it maps the change of a count or a check box to the
-// move given here and writes that move into its controls.
+// drives which (the fields of each section come from calc/section_fields.h;
+// the form adds the groups, the preset lists and the heights), and what each
+// change writes. A window holds a section's state in its controls only (the
+// count, the check box, and the heights and enabled states last written); it
+// maps the change of a count or a check box to the move given here and
+// writes that move into its controls.
 //
 //   CountMove(Gables, 2)    -> height 125; Edit_FrontWidth, Edit_FrontLong,
 //                              CheckBox_FrontS enabled
