@@ -15,6 +15,15 @@ configure_file(${windows_dir}/README.txt.in ${windows_doc_dir}/README.txt @ONLY 
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${windows_doc_dir}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${windows_doc_dir}/README.txt ${windows_doc_dir}/LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The setup's licence page wraps lines at its own width: there each paragraph
+# is one line, or its hard breaks would leave one-word lines in the box.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_page)
+string(STRIP "${licence_page}" licence_page)
+string(REPLACE "\n\n" "\r" licence_page "${licence_page}")
+string(REPLACE "\n" " " licence_page "${licence_page}")
+string(REPLACE "\r" "\n\n" licence_page "${licence_page}")
+set(CPACK_TAVROLEN_LICENSE_PAGE ${windows_doc_dir}/licence-page.txt)
+file(CONFIGURE OUTPUT ${CPACK_TAVROLEN_LICENSE_PAGE} CONTENT "${licence_page}\n" @ONLY NEWLINE_STYLE CRLF)
 
 # Signing, off unless a certificate is given in the environment
 # (TAVROLEN_SIGN_PKCS12, see packaging/windows/sign): the programs are signed
@@ -38,10 +47,12 @@ function(tavrolen_nsis_text variable text)
   string(REPLACE "\"" "$\\\"" text "${text}")
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
-# Apps & features shows the publisher's name; the address goes to Contact.
-string(REGEX REPLACE " *<[^>]*> *$" "" publisher "${TAVROLEN_MAINTAINER}")
+# Apps & features shows the publisher's name, in Russian as every text of the
+# setup; the maintainer's address goes to Contact.
+set(TAVROLEN_WINDOWS_PUBLISHER "Разработчики Тавролена" CACHE STRING
+    "Publisher of the Windows setup, shown in Apps & features")
 string(REGEX MATCH "<([^>]*)>" contact "${TAVROLEN_MAINTAINER}")
-tavrolen_nsis_text(CPACK_TAVROLEN_PUBLISHER "${publisher}")
+tavrolen_nsis_text(CPACK_TAVROLEN_PUBLISHER "${TAVROLEN_WINDOWS_PUBLISHER}")
 tavrolen_nsis_text(CPACK_TAVROLEN_CONTACT "${CMAKE_MATCH_1}")
 tavrolen_nsis_text(CPACK_TAVROLEN_SITE "${TAVROLEN_SITE_ADDRESS}")
 set(CPACK_TAVROLEN_ICON ${PROJECT_BINARY_DIR}/win/tavrolen.ico)

@@ -17,8 +17,9 @@ inline constexpr char kEmptyReportMessage[] =
     "Отчет пуст: сначала выполните расчет кнопкой «Расчитать».";
 // The title of the print job.
 inline constexpr char kPrintJobTitle[] = "Расчет";
-// The caption of the error box.
-inline constexpr char kErrorBoxCaption[] = "Tavrolen";
+// The caption of the error box: the program's name as the Start menu, the
+// setup and the shortcuts write it.
+inline constexpr char kErrorBoxCaption[] = "Тавролен";
 
 // The text the error box shows for an error's message: a full stop is
 // appended when the last character's code is above that of ".".

@@ -344,7 +344,7 @@ class CalculationTest : public QObject {
         });
         QTest::keyClick(count, Qt::Key_Return);
         QVERIFY2(seen.seen, "no message box was open");
-        QCOMPARE(seen.title, QStringLiteral("Tavrolen"));
+        QCOMPARE(seen.title, QStringLiteral("Тавролен"));
         QVERIFY2(seen.text.startsWith(
                      QStringLiteral("Количество дверей: «123456»\u00A0— больше допустимого.")),
                  qPrintable(seen.text));

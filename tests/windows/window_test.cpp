@@ -437,7 +437,7 @@ TEST_F(WindowTest, ErrorBoxShowsTheRefusal) {
     FormValues values;
     values.text(T::BuildingWidth) = "abc";
     EXPECT_EQ(win::Narrow(seen), win::Narrow(RunCore(values).error));
-    EXPECT_EQ(caption, L"Tavrolen");
+    EXPECT_EQ(caption, L"Тавролен");
 }
 
 // The window's controls against the shared control table, which the Qt
