@@ -6,12 +6,15 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/exit_codes.h"
 #include "cli/options.h"
 #include "cli/single_run.h"
 #include "cli/standard_streams.h"
+#include "cli/utf8_arguments.h"
 
 #if defined(__GNUC__) && !defined(_WIN32)
 #include <unistd.h>
@@ -59,7 +62,13 @@ int main(int argc, char** argv) {
     try {
         std::ios::sync_with_stdio(false);
         PrepareStandardStreams();
-        CommandLine commandLine = ParseCommandLine(argc, argv, std::cout, std::cerr);
+        const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+        std::vector<const char*> argumentPointers;
+        for (const std::string& argument : arguments) {
+            argumentPointers.push_back(argument.c_str());
+        }
+        CommandLine commandLine = ParseCommandLine(static_cast<int>(argumentPointers.size()),
+                                                   argumentPointers.data(), std::cout, std::cerr);
         if (!commandLine.options)
             return commandLine.exitStatus;
         CliOptions& options = *commandLine.options;

@@ -156,8 +156,9 @@ const RefusalCase kRefusals[] = {
     {{"--block-price", "1e400"}, "Цена блока: «1e400»\u00A0— больше допустимого. ", "BlockPrice"},
     {{"--block-price", "-1e400"}, "Цена блока: «-1e400»\u00A0— меньше допустимого. ", "BlockPrice"},
     // Bytes that are no UTF-8 are shown as U+FFFD and cut as any text: the
-    // message stays short, also as a JSON string.
-    {{"--building-length", "5" + std::string(100000, '\x80')},
+    // message stays short, also as a JSON string. (20000 bytes: a Windows
+    // command line holds at most 32767 characters.)
+    {{"--building-length", "5" + std::string(20000, '\x80')},
      "Длина строения: «5" + Repeat("\uFFFD", 29) + "…»\u00A0— не число. ",
      "BuildingLength"},
     // Invisible and bidirectional characters are written out.
