@@ -1,5 +1,5 @@
 # Cross build for 64-bit ARM with Debian's cross compiler and the arm64
-# libraries of multiarch (scripts/install-aarch64-deps installs both).
+# libraries of multiarch (scripts/install-deps aarch64 installs both).
 # Programs built here run under qemu's user-mode emulator, with the cross
 # toolchain's C library as the root of the aarch64 file system.
 set(CMAKE_SYSTEM_NAME Linux)
