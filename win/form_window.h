@@ -17,6 +17,13 @@
 // hidden label with its full name (caption, section where captions repeat,
 // unit) come right before it, so the creation order is the Tab order and
 // screen readers name the field by the label before it.
+//
+// The window's files: this one and form_window.cpp (its messages, its place
+// on the screen, the handlers), form_build.cpp (the controls from the form
+// table, with their events bound to the handlers), form_layout.cpp (fonts,
+// the sections' stack and its scrolling) and win32_form_view.cpp (its view
+// of the controls for the form controller). The controls themselves are the
+// wrappers of win/control.h and the files beside it.
 
 #include <windows.h>
 
@@ -31,8 +38,15 @@
 #include "form/form_controller.h"
 #include "form/form_table.h"
 #include "form/form_view.h"
+#include "win/control.h"
 
 namespace tavrolen::win {
+
+class Button;
+class Pane;
+class ReportBox;
+class ScrollingPane;
+class Tooltip;
 
 // Shows an error: the real message box by default.
 using ErrorDisplay = std::function<void(HWND owner, const std::wstring& text)>;
@@ -95,14 +109,13 @@ class FormWindow : private form::FormView {
 
   private:
     struct Placed {
-        HWND hwnd = nullptr;
-        const form::Control* control = nullptr;
-        form::Rect place;  // designed, in its section
+        win::Control* control = nullptr;
+        const form::Control* designed = nullptr;
     };
     struct Section {
-        HWND pane = nullptr;
+        Pane* pane = nullptr;
         HWND group = nullptr;  // the frame with the title; none for the button row
-        const form::Control* control = nullptr;
+        const form::Control* designed = nullptr;
         int height = 0;  // designed
         std::vector<Placed> children;
     };
@@ -111,21 +124,16 @@ class FormWindow : private form::FormView {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
     void BuildSection(Section& section);
-    HWND CreateChild(const wchar_t* windowClass, const std::wstring& text, DWORD style, HWND parent,
-                     int id, DWORD exStyle = 0);
+    // Takes a new control: known by its name from now on.
+    template <typename Wrapper>
+    Wrapper& Keep(const form::Control& designed, std::unique_ptr<Wrapper> control);
+    // The control by its name in the form table; nullptr for none.
+    win::Control* Find(std::string_view name) const;
     void MakeFonts();
     void ApplyFonts();
     void Layout();
     void LayoutStack();
-    void UpdateScrollBar(int viewHeight, int stackHeight);
-    void ScrollPanelTo(int position);
-    void ScrollPanelBy(int pixels);
-    void RepaintPanel();
-    void EnsureVisible(HWND control);
     void PlaceOnScreen();
-    void Dispatch(HWND control, UINT code);
-    void OnNotify(const NMHDR& header, LRESULT& result);
-    void DrawListItem(const DRAWITEMSTRUCT& item);
 
     // The view of the controls that the form controller works through.
     std::string ControlText(std::string_view control) override;
@@ -143,19 +151,21 @@ class FormWindow : private form::FormView {
     void OpenLink(std::string_view link) override;
 
     HWND window_ = nullptr;
-    HWND panel_ = nullptr;   // ScrollBox1: the stack of sections
-    HWND report_ = nullptr;  // RichEdit
-    HWND tooltips_ = nullptr;
+    // Knows every control below; made before them and gone after them.
+    ControlHost host_;
+    std::vector<std::unique_ptr<win::Control>> controls_;
+    std::map<std::string, win::Control*, std::less<>> byName_;
+    ScrollingPane* panel_ = nullptr;  // ScrollBox1: the stack of sections
+    ReportBox* report_ = nullptr;     // RichEdit
+    Tooltip* tooltips_ = nullptr;
+    Button* defaultButton_ = nullptr;
+    std::vector<Section> sections_;
     UINT dpi_ = 96;
-    int scroll_ = 0;  // how far the stack is scrolled, in pixels
     bool ready_ = false;
     bool quitOnDestroy_ = false;
     HFONT formFont_ = nullptr;
     HFONT reportFont_ = nullptr;
     HWND lastFocus_ = nullptr;
-    std::vector<Section> sections_;
-    std::map<std::string, HWND, std::less<>> byName_;
-    std::map<HWND, std::string> nameOf_;
     form::FormController controller_{*this};
     ErrorDisplay showError_ = ShowErrorBox;
     ReportPrinter print_;

@@ -3,64 +3,48 @@
 
 #include <windows.h>
 
-#include "win/controls.h"
+#include "win/button_controls.h"
+#include "win/edit_controls.h"
 #include "win/form_window.h"
+#include "win/list_control.h"
+#include "win/panes.h"
 #include "win/utf.h"
 
 namespace tavrolen::win {
 
-namespace {
-
-bool IsListControl(HWND control) {
-    wchar_t className[16] = {};
-    GetClassNameW(control, className, 16);
-    return std::wstring_view(className) == L"ComboBox";
-}
-
-bool IsEditControl(HWND control) {
-    wchar_t className[16] = {};
-    GetClassNameW(control, className, 16);
-    return std::wstring_view(className) == L"Edit";
-}
-
-// A count's up-down buttons, named after its field.
-std::string UpDownName(std::string_view count) {
-    return std::string(count) + ".updown";
-}
-
-}  // namespace
+// A name that is no control of the window reads as empty, unchecked and
+// not picked, and takes nothing.
 
 std::string FormWindow::ControlText(std::string_view control) {
-    const HWND hwnd = Control(control);
-    if (IsListControl(hwnd)) {
-        return Narrow(ListEntry(hwnd, win::ListIndex(hwnd)));
-    }
-    return Narrow(TextOf(hwnd));
+    const win::Control* found = Find(control);
+    return found != nullptr ? Narrow(found->Text()) : std::string();
 }
 
 void FormWindow::SetControlText(std::string_view control, std::string_view text) {
-    SetTextOf(Control(control), Widen(text));
+    if (win::Control* found = Find(control)) {
+        found->SetText(Widen(text));
+    }
 }
 
 bool FormWindow::IsChecked(std::string_view checkBox) {
-    return win::IsChecked(Control(checkBox));
+    const auto* box = dynamic_cast<const CheckBox*>(Find(checkBox));
+    return box != nullptr && box->IsChecked();
 }
 
 int FormWindow::ListIndex(std::string_view list) {
-    return win::ListIndex(Control(list));
+    const auto* found = dynamic_cast<const DropDownList*>(Find(list));
+    return found != nullptr ? found->Index() : -1;
 }
 
 void FormWindow::SetEnabled(std::string_view control, bool enabled) {
-    EnableWindow(Control(control), enabled);
-    // A count's buttons follow its field.
-    if (const HWND updown = Control(UpDownName(control))) {
-        EnableWindow(updown, enabled);
+    if (win::Control* found = Find(control)) {
+        found->Enable(enabled);
     }
 }
 
 void FormWindow::SetSectionHeight(std::string_view section, int height) {
     for (Section& s : sections_) {
-        if (s.control->name == section) {
+        if (s.designed->name == section) {
             s.height = height;
         }
     }
@@ -68,15 +52,12 @@ void FormWindow::SetSectionHeight(std::string_view section, int height) {
 }
 
 void FormWindow::FocusAndSelect(std::string_view name) {
-    const HWND control = Control(name);
+    win::Control* control = Find(name);
     if (control == nullptr) {
         return;
     }
-    EnsureVisible(control);
-    SetFocus(control);
-    if (IsEditControl(control)) {
-        SelectAllText(control);
-    }
+    panel_->EnsureVisible(control->hwnd());
+    control->Focus();
 }
 
 void FormWindow::ShowError(std::string_view text) {
@@ -84,21 +65,16 @@ void FormWindow::ShowError(std::string_view text) {
 }
 
 void FormWindow::ShowReport(std::span<const std::string> lines) {
-    std::wstring text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += L"\r\n";
-        }
-        text += Widen(lines[i]);
+    std::vector<std::wstring> wide;
+    for (const std::string& line : lines) {
+        wide.push_back(Widen(line));
     }
-    SetTextOf(report_, text);
-    SendMessageW(report_, EM_SETSEL, 0, 0);
-    SendMessageW(report_, EM_SCROLLCARET, 0, 0);
+    report_->SetLines(wide);
 }
 
 std::vector<std::string> FormWindow::ReportLines() {
     std::vector<std::string> lines;
-    for (const std::wstring& line : ReportBoxLines()) {
+    for (const std::wstring& line : report_->Lines()) {
         lines.push_back(Narrow(line));
     }
     return lines;
