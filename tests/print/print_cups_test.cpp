@@ -38,18 +38,30 @@ struct Job {
 };
 
 // The server's jobs of one kind ("completed" or "not-completed") by IPP,
-// through one of the ipptool requests.
+// through one of the ipptool requests. A request that fails (a busy server,
+// a slow start) is asked again: an empty list must come from the server, not
+// from a failed request, or a wait for no pending job would end at once.
 QList<Job> ListJobs(const char* request, const char* which) {
     const QString server = QStringLiteral("ipp://%1/")
                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(
                                    kCupsDir + QStringLiteral("/cups.sock"))));
-    const QString csv = QString::fromUtf8(
-        RunTool(QStringLiteral("ipptool"), {QStringLiteral("-c"), QStringLiteral("-d"),
-                                            QStringLiteral("which=") + QLatin1String(which), server,
-                                            QString::fromLocal8Bit(request)}));
+    QByteArray csv;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            csv =
+                RunTool(QStringLiteral("ipptool"), {QStringLiteral("-c"), QStringLiteral("-d"),
+                                                    QStringLiteral("which=") + QLatin1String(which),
+                                                    server, QString::fromLocal8Bit(request)});
+            // Even an empty list has the line that names the columns.
+            return !csv.isEmpty();
+        },
+        120'000);
+    if (!answered) {
+        qFatal("ipptool could not list the jobs of %s", qPrintable(server));
+    }
     QList<Job> jobs;
     // The first line names the columns.
-    for (const QString& row : csv.split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+    for (const QString& row : QString::fromUtf8(csv).split(u'\n', Qt::SkipEmptyParts).mid(1)) {
         const QStringList cells = row.split(u',');
         if (cells.size() == 3) {
             jobs << Job{cells[0].toInt(), cells[1], cells[2]};
