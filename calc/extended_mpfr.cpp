@@ -65,9 +65,16 @@ ExtendedParts PartsOf(const MpfrExtended& value) {
     if (mpfr_zero_p(value.v_)) {
         return {ExtendedParts::Kind::Zero, negative, 0, 0};
     }
-    static_assert(MpfrExtended::kLimbs == 1 && GMP_NUMB_BITS == 64,
-                  "one 64-bit limb holds the significand");
-    std::uint64_t significand = value.limbs_[0];
+    static_assert(MpfrExtended::kLimbs * MpfrExtended::kLimbBits == 64,
+                  "the limbs hold exactly the 64-bit significand");
+    // The most significant limb is the last.
+    std::uint64_t significand = 0;
+    for (int i = MpfrExtended::kLimbs - 1; i >= 0; --i) {
+        if constexpr (MpfrExtended::kLimbs > 1) {
+            significand <<= MpfrExtended::kLimbBits;
+        }
+        significand |= value.limbs_[i];
+    }
     const long exponent = mpfr_get_exp(value.v_) - 64;
     if (exponent >= kExtendedMinExponent) {
         return {ExtendedParts::Kind::Finite, negative, significand, static_cast<int>(exponent)};

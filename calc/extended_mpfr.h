@@ -6,6 +6,7 @@
 // MPFR's global state: MpfrStateScope sets it for a run (FloatEnvironmentScope
 // does that) and gives the caller's range and flags back.
 
+#include <climits>
 #include <cstdint>
 // mpfr.h declares its intmax_t functions only when <stdint.h> came first.
 #include <mpfr.h>
@@ -96,7 +97,10 @@ class MpfrExtended {
         mpfr_custom_init_set(v_, MPFR_ZERO_KIND, 0, kPrecision, limbs_);
     }
 
-    static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    // GMP's limbs are 64 bits on 64-bit processors, 32 on WebAssembly;
+    // mini-gmp's header has no GMP_NUMB_BITS (it has no nail bits).
+    static constexpr int kLimbBits = static_cast<int>(sizeof(mp_limb_t) * CHAR_BIT);
+    static constexpr int kLimbs = (kPrecision + kLimbBits - 1) / kLimbBits;
     mp_limb_t limbs_[kLimbs];
     mpfr_t v_;
 };

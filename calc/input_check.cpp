@@ -213,7 +213,8 @@ std::optional<InputRefusal> CheckInputFields(CalcInputSource& source) {
 bool IsTextUsed(CalcInputSource& source, TextField field) {
     for (const SectionFields& section : kSectionFields) {
         const bool isTotal = field == section.totalArea;
-        if (!isTotal && std::ranges::find(section.dimensions, field) == section.dimensions.end()) {
+        if (!isTotal && std::find(section.dimensions.begin(), section.dimensions.end(), field) ==
+                            section.dimensions.end()) {
             continue;
         }
         if (section.count &&

@@ -1,9 +1,11 @@
 #include <array>
+#include <cerrno>
 #include <cfenv>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -91,9 +93,21 @@ double NearestDouble(std::string_view digits, std::int64_t exponent) {
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
 
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(buffer.data(), out, value);
     (void)end;
-    if (error == std::errc::result_out_of_range) {
+    const bool outOfRange = error == std::errc::result_out_of_range;
+#else
+    // The WebAssembly C++ library has no floating-point from_chars. strtod
+    // rounds correctly too, and the buffer holds no decimal mark, so the
+    // locale cannot change what it reads.
+    *out = '\0';
+    errno = 0;
+    value = std::strtod(buffer.data(), nullptr);
+    // ERANGE also flags a subnormal result, which stands as it is.
+    const bool outOfRange = errno == ERANGE && (value == 0 || std::isinf(value));
+#endif
+    if (outOfRange) {
         // Beyond the range of a double: an infinity above it, zero below it.
         const std::int64_t magnitude = exponent + static_cast<std::int64_t>(digits.size());
         return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;

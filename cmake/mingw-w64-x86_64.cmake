@@ -28,7 +28,7 @@ if(TAVROLEN_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVROLEN_WINE})
 endif()
 
-# The header-only libraries come from the host through cmake/windows/;
+# The header-only libraries come from the host through cmake/host-headers/;
 # GoogleTest is built for Windows by scripts/test-windows.
-set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/windows CACHE PATH "")
-set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/windows CACHE PATH "")
+set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/host-headers CACHE PATH "")
+set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/host-headers CACHE PATH "")

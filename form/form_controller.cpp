@@ -192,7 +192,7 @@ void FormController::Print() {
 void FormController::OpenSite(std::string_view version) {
     Guarded([&] {
         // Built anew on every click: the program keeps nothing between clicks.
-        const std::string link = SiteLink(kSiteAddress, version);
+        const std::string link = SiteLink(kSiteAddress, version, linkMedium_);
         if (IsBrowserLink(link)) {
             view_.OpenLink(link);
         }

@@ -20,12 +20,15 @@
 #include <string_view>
 
 #include "form/form_view.h"
+#include "form/site_link.h"
 
 namespace tavrolen::form {
 
 class FormController {
   public:
-    explicit FormController(FormView& view) : view_(view) {}
+    // `linkMedium` names the view in the site link (form/site_link.h).
+    explicit FormController(FormView& view, std::string_view linkMedium = kWindowMedium)
+        : view_(view), linkMedium_(linkMedium) {}
 
     // The start state: the total-area boxes' moves, then the block list's
     // preset and the counts' moves, as the window's FormCreate runs them.
@@ -55,6 +58,7 @@ class FormController {
     void RunCalculation();
 
     FormView& view_;
+    std::string_view linkMedium_;
 };
 
 }  // namespace tavrolen::form

@@ -13,17 +13,21 @@ namespace tavrolen::form {
 // TAVROLEN_SITE_ADDRESS).
 inline constexpr std::string_view kSiteAddress = TAVROLEN_SITE_ADDRESS;
 
-inline constexpr std::string_view kSiteLinkQuery =
-    "?utm_source=calc&utm_medium=win&utm_campaign=Tavrolen&utm_term=";
+// Where the link was followed from (its utm_medium): a window or the page.
+inline constexpr std::string_view kWindowMedium = "win";
+inline constexpr std::string_view kWebMedium = "web";
 
 // The site address, the query and the version text as it is, unescaped.
 //   ("https://tavrolen.example/", "1.0.0.1")
 //     ->
 //     "https://tavrolen.example/?utm_source=calc&utm_medium=win&utm_campaign=Tavrolen&utm_term=1.0.0.1"
-//   ("https://tavrolen.example/", "") -> "...&utm_term="
-inline std::string SiteLink(std::string_view site, std::string_view version) {
+//   ("https://tavrolen.example/", "", "web") -> "...&utm_medium=web&...&utm_term="
+inline std::string SiteLink(std::string_view site, std::string_view version,
+                            std::string_view medium = kWindowMedium) {
     std::string link(site);
-    link += kSiteLinkQuery;
+    link += "?utm_source=calc&utm_medium=";
+    link += medium;
+    link += "&utm_campaign=Tavrolen&utm_term=";
     link += version;
     return link;
 }

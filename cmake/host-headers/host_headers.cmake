@@ -1,5 +1,5 @@
-# A header-only library of the host (Debian's /usr/include) for the Windows
-# build. The include folder holds links to that library's headers only:
+# A header-only library of the host (Debian's /usr/include) for a cross
+# build (Windows, WebAssembly). The include folder holds links to that library's headers only:
 # adding /usr/include itself would put the host's C and C++ headers before
 # MinGW's.
 function(tavrolen_host_headers target folder)

@@ -1,0 +1,35 @@
+#pragma once
+
+// The web page's side of the form controller: every call of the view goes to
+// the page's JavaScript object (web/site/app.js), which writes the DOM. Only
+// strings, numbers and booleans cross.
+
+#include <emscripten/val.h>
+
+#include "form/form_view.h"
+
+namespace tavrolen::web {
+
+class PageView final : public form::FormView {
+  public:
+    explicit PageView(emscripten::val page) : page_(std::move(page)) {}
+
+    std::string ControlText(std::string_view control) override;
+    void SetControlText(std::string_view control, std::string_view text) override;
+    bool IsChecked(std::string_view checkBox) override;
+    int ListIndex(std::string_view list) override;
+    void SetEnabled(std::string_view control, bool enabled) override;
+    void SetSectionHeight(std::string_view section, int height) override;
+    void FocusAndSelect(std::string_view control) override;
+    void ShowError(std::string_view text) override;
+    void ShowReport(std::span<const std::string> lines) override;
+    std::vector<std::string> ReportLines() override;
+    void Announce(std::string_view notice) override;
+    void PrintReport(std::span<const std::string> lines, std::string_view title) override;
+    void OpenLink(std::string_view link) override;
+
+  private:
+    emscripten::val page_;
+};
+
+}  // namespace tavrolen::web
