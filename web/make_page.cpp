@@ -122,8 +122,8 @@ struct Row {
     std::vector<const Control*> controls;
 };
 
-// A section's controls in lines: a control starting within 10 designed
-// pixels of a line's first one stands on that line.
+// A section's controls in lines: a control that starts above the bottom of
+// the line so far stands on that line.
 std::vector<Row> RowsOf(std::string_view section) {
     std::vector<const Control*> inside;
     for (const Control& c : form::Controls()) {
@@ -135,7 +135,7 @@ std::vector<Row> RowsOf(std::string_view section) {
                      [](const Control* a, const Control* b) { return a->place.y < b->place.y; });
     std::vector<Row> rows;
     for (const Control* c : inside) {
-        if (rows.empty() || c->place.y > rows.back().top + 10) {
+        if (rows.empty() || c->place.y >= rows.back().bottom) {
             rows.push_back({c->place.y, 0, {}});
         }
         rows.back().controls.push_back(c);
@@ -311,7 +311,7 @@ class PageWriter {
         const Control* report = form::FindControl("RichEdit");
         out_ += "<div class=\"report\">\n<textarea readonly" + Attr("id", report->name) +
                 Attr("aria-label", form::kReportName) + Attr("title", report->hint) +
-                " spellcheck=\"false\" wrap=\"off\"></textarea>\n</div>\n";
+                " spellcheck=\"false\"></textarea>\n</div>\n";
     }
 
     StartState& start_;

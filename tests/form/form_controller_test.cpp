@@ -216,6 +216,17 @@ TEST(FormControllerSite, TheLinkCarriesTheVersion) {
     StartedForm form;
     form.controller.OpenSite("1.0.0.1");
     EXPECT_EQ(form.view.log, Log({"link " + form::SiteLink(form::kSiteAddress, "1.0.0.1")}));
+    EXPECT_NE(form.view.log.front().find("&utm_medium=win&"), std::string::npos);
+}
+
+TEST(FormControllerSite, ThePageNamesItselfInTheLink) {
+    FakeView view;
+    form::FormController controller(view, form::kWebMedium);
+    view.controller = &controller;
+    controller.OpenSite("1.0.0.1");
+    EXPECT_EQ(view.log,
+              Log({"link " + std::string(form::kSiteAddress) +
+                   "?utm_source=calc&utm_medium=web&utm_campaign=Tavrolen&utm_term=1.0.0.1"}));
 }
 
 }  // namespace

@@ -128,12 +128,18 @@
     view.setControlText(el.id, tavrolen.steppedCountText(el.value, steps));
   }
 
-  errorBox.addEventListener('close', () => {
+  // The field a refusal names gets the focus once the box is closed: at
+  // once by «ОК», or when Escape's close arrives.
+  function focusAfterErrorBox() {
     const el = focusAfterError;
     focusAfterError = null;
     if (el) focusAndSelect(el);
+  }
+  errorBox.addEventListener('close', focusAfterErrorBox);
+  byId('error-ok').addEventListener('click', () => {
+    errorBox.close();
+    focusAfterErrorBox();
   });
-  byId('error-ok').addEventListener('click', () => errorBox.close());
 
   byId('ButtonCalc').addEventListener('click', calculate);
   byId('ButtonPrint').addEventListener('click', () => act(() => page.print()));
