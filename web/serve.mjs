@@ -1,12 +1,13 @@
 // Serves the built site (build/web/site) on the loopback address, as a static
 // host would: each file with its type, compressed with gzip for a browser
-// that accepts it, and revalidated on every visit (the offline worker keeps
-// the copies a visit without network uses).
+// that accepts it, and revalidated on every visit by its ETag (the offline
+// worker keeps the copies a visit without network uses).
 //   node web/serve.mjs [site folder] [port]       (TAVROLEN_WEB_PORT, default 8080)
 // Also imported by the page's tests and benchmark: serve(folder, port).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
@@ -37,7 +38,12 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
       response.writeHead(404).end();
       return;
     }
-    const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
+    const etag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+    const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache', ETag: etag };
+    if (request.headers['if-none-match'] === etag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
     if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && extname(file) !== '.png') {
       body = gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';

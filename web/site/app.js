@@ -195,6 +195,7 @@
 
   form.inert = false;
   document.documentElement.dataset.ready = 'true';
+  performance.mark('tavrolen-ready');
 
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
