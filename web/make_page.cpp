@@ -219,7 +219,8 @@ class PageWriter {
             out_ += "</div>\n";
         }
         if (!titled) {
-            out_ += "<button type=\"button\" id=\"ButtonShare\" hidden>" + Escaped(kShareButton) +
+            out_ += "<button type=\"button\" id=\"ButtonShare\" hidden" +
+                    Attr("data-title", form::kPrintJobTitle) + ">" + Escaped(kShareButton) +
                     "</button>\n";
         }
         out_ += titled ? "</fieldset>\n" : "</div>\n";

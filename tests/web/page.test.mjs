@@ -189,6 +189,23 @@ test('«Печать» prints only the report, titled «Расчет»; an empty
   await context.close();
 });
 
+test('where the browser can share (phones), «Поделиться» shares the report\'s text', async () => {
+  const context = await bench.browser.newContext();
+  await context.addInitScript(() => {
+    navigator.share = async (data) => { window.shared = data; };
+  });
+  const page = await context.newPage();
+  await page.goto(`${bench.origin}/`);
+  await ready(page);
+  assert.equal(await page.isDisabled('#ButtonShare'), true);
+  await page.click('#ButtonCalc');
+  await page.click('#ButtonShare');
+  const shared = await page.evaluate(() => window.shared);
+  assert.equal(shared.title, 'Расчет');
+  assert.equal(`${shared.text}\n`, await reportText(page));
+  await context.close();
+});
+
 test('the site link opens the maker\'s page with utm_medium=web and the version', async () => {
   const { context, page } = await openPage(bench);
   await page.evaluate(() => {
