@@ -3,9 +3,12 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
-import { startBench, openPage, ready, reportText } from './browser.mjs';
+import { startBench, openPage, ready, reportText, siteFolder } from './browser.mjs';
+import { serve } from '../../web/serve.mjs';
 
 const nativeTool = process.env.TAVROLEN_NATIVE_TOOL ?? 'build/dev/cli/tavrolen-calc';
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -263,7 +266,7 @@ test('axe-core finds no violation at start and after a report', async () => {
   await context.close();
 });
 
-test('after one visit the page opens and calculates offline; a new build replaces the cache', async () => {
+test('after one visit the page opens and calculates offline', async () => {
   const { context, page } = await openPage(bench);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -280,4 +283,50 @@ test('after one visit the page opens and calculates offline; a new build replace
   await page.click('#ButtonCalc');
   assert.notEqual(await reportText(page), '');
   await context.close();
+});
+
+test('a new build replaces the old files on the next visit', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'tavrolen-site-'));
+  cpSync(siteFolder, folder, { recursive: true });
+  const server = await serve(folder, 0);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const context = await bench.browser.newContext();
+  try {
+    const page = await context.newPage();
+    const controlled = () => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+      }
+    });
+    await page.goto(`${origin}/`);
+    await ready(page);
+    await controlled();
+    const [oldCache] = await page.evaluate(() => caches.keys());
+
+    // The next build: another app.js, and so another cache name in sw.js.
+    writeFileSync(join(folder, 'app.js'), `${readFileSync(join(folder, 'app.js'), 'utf8')}// the next build\n`);
+    const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+    writeFileSync(join(folder, 'sw.js'), worker.replace(/-[0-9a-f]{12}'/, "-0123456789ab'"));
+
+    await page.reload();
+    await ready(page);
+    // The new worker installs, fills its cache and drops the old one.
+    await page.evaluate(async () => {
+      for (;;) {
+        const keys = await caches.keys();
+        if (keys.length === 1 && keys[0].endsWith('-0123456789ab')) return;
+        await new Promise((done) => setTimeout(done, 50));
+      }
+    });
+    await page.reload();
+    await ready(page);
+    const served = await page.evaluate(async () => (await fetch('app.js')).text());
+    assert.ok(served.endsWith('// the next build\n'));
+    assert.notEqual(oldCache, (await page.evaluate(() => caches.keys()))[0]);
+  } finally {
+    await context.close();
+    await new Promise((done) => server.close(done));
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
