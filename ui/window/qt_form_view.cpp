@@ -72,6 +72,14 @@ int TFormCalc::ListIndex(std::string_view list) {
     return static_cast<QComboBox*>(Control(list))->currentIndex();
 }
 
+void TFormCalc::SetListIndex(std::string_view list, int index) {
+    static_cast<QComboBox*>(Control(list))->setCurrentIndex(index);
+}
+
+void TFormCalc::SetChecked(std::string_view checkBox, bool checked) {
+    static_cast<QCheckBox*>(Control(checkBox))->setChecked(checked);
+}
+
 void TFormCalc::SetEnabled(std::string_view control, bool enabled) {
     Control(control)->setEnabled(enabled);
 }
