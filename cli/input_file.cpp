@@ -14,8 +14,8 @@ int ReadInputFile(std::string_view path, FormValues& values, std::ostream& err) 
     std::string reason;
     try {
         record::Estimate estimate;
-        reason = record::ReadEstimate(files::ReadSmallFile(path, record::kEstimateMaxBytes),
-                                      estimate);
+        reason =
+            record::ReadEstimate(files::ReadSmallFile(path, record::kEstimateMaxBytes), estimate);
         if (reason.empty()) {
             values = std::move(estimate.values);
             return kExitOk;

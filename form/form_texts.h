@@ -31,6 +31,7 @@ inline constexpr char kSaveEstimateCommand[] = "Сохранить расчет�
 inline constexpr char kOpenEstimateTitle[] = "Открыть расчет";
 inline constexpr char kSaveEstimateTitle[] = "Сохранить расчет";
 inline constexpr char kEstimateFileKind[] = "Расчеты Тавролен";
+inline constexpr char kAllFilesKind[] = "Все файлы";
 inline constexpr char kEstimateFileSuffix[] = ".tavrolen.json";
 inline constexpr char kNewEstimateFileName[] = "Расчет.tavrolen.json";
 

@@ -64,10 +64,23 @@ record::Estimate House() {
 
 TEST_F(InputFile, GivesWhatTheSameValuesAsOptionsGive) {
     const std::string path = Write("дом М75.tavrolen.json", record::EstimateText(House()));
-    const std::vector<std::string> options = {
-        "--building-length", "12,5", "--wall-height", "3.1", "--gable-count", " 2 ",
-        "--gable-width", "8", "--gable-height", "2,5", "--window-count", "4",
-        "--use-window-total-area", "--window-total-area", "6,5", "--mesh-interval-index", "2"};
+    const std::vector<std::string> options = {"--building-length",
+                                              "12,5",
+                                              "--wall-height",
+                                              "3.1",
+                                              "--gable-count",
+                                              " 2 ",
+                                              "--gable-width",
+                                              "8",
+                                              "--gable-height",
+                                              "2,5",
+                                              "--window-count",
+                                              "4",
+                                              "--use-window-total-area",
+                                              "--window-total-area",
+                                              "6,5",
+                                              "--mesh-interval-index",
+                                              "2"};
     for (const bool json : {false, true}) {
         std::vector<std::string> fromFile = {"--input", path};
         std::vector<std::string> fromOptions = options;

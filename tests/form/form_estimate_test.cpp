@@ -18,9 +18,9 @@ namespace tavrolen::test {
 namespace {
 
 // Everything a user sees of the input.
-using FormState = std::tuple<std::map<std::string, std::string>, std::map<std::string, bool>,
-                             std::map<std::string, int>, std::map<std::string, bool>,
-                             std::map<std::string, int>>;
+using FormState =
+    std::tuple<std::map<std::string, std::string>, std::map<std::string, bool>,
+               std::map<std::string, int>, std::map<std::string, bool>, std::map<std::string, int>>;
 
 FormState State(const FakeView& view) {
     return {view.texts, view.checks, view.lists, view.enabled, view.heights};
@@ -38,15 +38,27 @@ bool Logged(const FakeView& view, std::string_view start) {
 // Every field, list and switch away from its start value, with the sections
 // open and the total areas used: input that a run accepts.
 void ChangeEverything(FakeView& view) {
-    const std::map<std::string, std::string> texts = {
-        {"Edit_b", "12,5"},           {"Edit_a", "8.25"},          {"Edit_h", "3,1"},
-        {"Edit_S", "120"},            {"Edit_FrontWidth", "8"},    {"Edit_FrontLong", "2,5"},
-        {"Edit_FrontS", "9,5"},       {"Edit_WindowHeight", "1,4"}, {"Edit_WindowWidth", "1,2"},
-        {"Edit_WindowS", "6,5"},      {"Edit_DoorHeight", "2,1"},  {"Edit_DoorWidth", "0,9"},
-        {"Edit_DoorS", "3,5"},        {"Edit_BrickLong", "400"},   {"Edit_BrickWidth", "200"},
-        {"Edit_BrickHeight", "200"},  {"Edit_BrickWeight", "12,5"}, {"Edit_BrickPrice", "85,5"},
-        {"CSpinEdit_FrontCount", "2"}, {"CSpinEdit_WindowCount", "3"},
-        {"CSpinEdit_DoorCount", "1"}};
+    const std::map<std::string, std::string> texts = {{"Edit_b", "12,5"},
+                                                      {"Edit_a", "8.25"},
+                                                      {"Edit_h", "3,1"},
+                                                      {"Edit_S", "120"},
+                                                      {"Edit_FrontWidth", "8"},
+                                                      {"Edit_FrontLong", "2,5"},
+                                                      {"Edit_FrontS", "9,5"},
+                                                      {"Edit_WindowHeight", "1,4"},
+                                                      {"Edit_WindowWidth", "1,2"},
+                                                      {"Edit_WindowS", "6,5"},
+                                                      {"Edit_DoorHeight", "2,1"},
+                                                      {"Edit_DoorWidth", "0,9"},
+                                                      {"Edit_DoorS", "3,5"},
+                                                      {"Edit_BrickLong", "400"},
+                                                      {"Edit_BrickWidth", "200"},
+                                                      {"Edit_BrickHeight", "200"},
+                                                      {"Edit_BrickWeight", "12,5"},
+                                                      {"Edit_BrickPrice", "85,5"},
+                                                      {"CSpinEdit_FrontCount", "2"},
+                                                      {"CSpinEdit_WindowCount", "3"},
+                                                      {"CSpinEdit_DoorCount", "1"}};
     for (const InputField& row : InputFields()) {
         const std::string control(form::FieldControlName(row.field));
         const form::Control& c = *form::FindControl(control);
@@ -61,8 +73,8 @@ void ChangeEverything(FakeView& view) {
     view.lists.at("ComboBox_Brick") = 4;
     view.lists.at("ComboBox_Window") = 2;
     view.lists.at("ComboBox_Door") = 3;
-    for (const std::string_view box : {"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS",
-                                       "CheckBox_DoorS"}) {
+    for (const std::string_view box :
+         {"CheckBox_S", "CheckBox_FrontS", "CheckBox_WindowS", "CheckBox_DoorS"}) {
         view.controller->TotalAreaClicked(box);
     }
     for (const std::string_view count :
@@ -225,7 +237,8 @@ TEST(FormEstimateFiles, AFileThatIsNoEstimateLeavesTheFormAsItWas) {
     StartedForm missing;
     missing.controller.OpenEstimateFile("/нет/такого.json");
     EXPECT_EQ(missing.view.log,
-              std::vector<std::string>({"error Не удалось открыть расчет «/нет/такого.json»: файл не найден."}));
+              std::vector<std::string>(
+                  {"error Не удалось открыть расчет «/нет/такого.json»: файл не найден."}));
 }
 
 TEST(FormEstimateFiles, AFailedSaveNamesTheFile) {
