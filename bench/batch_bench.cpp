@@ -12,8 +12,8 @@
 
 #include "calc/form_values.h"
 #include "cli/batch.h"
-#include "cli/batch_record.h"
 #include "cli/byte_streams.h"
+#include "record/batch_record.h"
 #include "tests/records/batch_records.h"
 
 namespace {
@@ -84,7 +84,7 @@ void BM_ReadBatchRecord(benchmark::State& state) {
     tavrolen::FormValues values;
     std::string error, id;
     for (auto _ : state) {
-        if (!tavrolen::cli::ReadBatchRecord(line, values, error, id))
+        if (!tavrolen::record::ReadBatchRecord(line, values, error, id))
             state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(values.texts.data());
     }

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "calc/form_values.h"
-#include "cli/batch_record.h"
 #include "cli/exit_codes.h"
 #include "cli/json_report.h"
+#include "record/batch_record.h"
 
 namespace tavrolen::cli {
 namespace {
@@ -67,7 +67,7 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, InputCheck check, const Lin
             if (status == LineReader::Status::kTooLong) {
                 AppendErrorAsJson(tooLong, buffer);
                 ++summary.rejectedLines;
-            } else if (!ReadBatchRecord(reader.Line(), values, error, idJson)) {
+            } else if (!record::ReadBatchRecord(reader.Line(), values, error, idJson)) {
                 AppendErrorAsJson(error, buffer, idJson);
                 ++summary.rejectedLines;
             } else {

@@ -28,14 +28,4 @@ RunOutcome AppendRunAsJson(FormValues& values, InputCheck check, std::string& ou
 // Appends {"lines":[],"error":"<message>"} to `out` (no newline).
 void AppendErrorAsJson(std::string_view message, std::string& out, std::string_view idJson = {});
 
-// Appends `text` as a JSON string literal (nlohmann-json's serializer): UTF-8
-// passes through unchanged, quotes, backslashes and control characters are
-// escaped, and bytes that are not valid UTF-8 become U+FFFD.
-void AppendJsonString(std::string_view text, std::string& out);
-
-// True when `text` is valid UTF-8 (no overlong forms, no surrogates, nothing
-// above U+10FFFF) without quotes, backslashes or control characters below
-// U+0020: text that a JSON string holds as it is, between its quotes.
-bool IsPlainJsonText(std::string_view text);
-
 }  // namespace tavrolen::cli

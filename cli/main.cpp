@@ -1,5 +1,6 @@
 // tavrolen-calc: the calculation without the window. Reads the inputs from
-// options (or JSON Lines with --batch) and prints the report; see --help.
+// options, an estimate file (--input) or JSON Lines (--batch) and prints the
+// report; see --help.
 
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "cli/batch.h"
 #include "cli/exit_codes.h"
+#include "cli/input_file.h"
 #include "cli/options.h"
 #include "cli/single_run.h"
 #include "cli/standard_streams.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
         CliOptions& options = *commandLine.options;
         if (options.batch)
             return RunStandardBatch(options.check, options.lineLimits, std::cerr);
+        if (options.inputFile) {
+            if (const int status = ReadInputFile(*options.inputFile, options.values, std::cerr);
+                status != kExitOk)
+                return status;
+        }
 
         const int status =
             RunOnce(options.values, options.json, options.check, std::cout, std::cerr);

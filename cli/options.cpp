@@ -119,6 +119,17 @@ std::string Footer() {
            "пишется в stderr и кончается словами \"обработано строк: N\": результаты первых\n"
            "N строк выведены целиком, продолжать можно со строки N + 1.\n"
            "\n"
+           "--input ФАЙЛ: значения полей берутся из файла расчета, который сохраняет окно\n"
+           "(«Сохранить расчет…», Ctrl+S), и выполняется один расчет, как с теми же\n"
+           "значениями в параметрах. Файл — один объект JSON в UTF-8 с ключами записей\n"
+           "--batch и ключами \"format\": \"tavrolen-estimate\", \"version\": 1 и\n"
+           "\"PresetListIndex\" (положения списков размеров в окне; расчет их не читает,\n"
+           "--batch их тоже допускает). Если файл не читается, больше 1 МиБ, не JSON,\n"
+           "содержит нулевой байт, не имеет ключа \"format\" (файл другой программы),\n"
+           "неизвестный ключ или значение не того типа, расчета нет: в stderr пишется\n"
+           "\"tavrolen-calc: <файл>: <причина>\", код выхода 6. Параметры полей и --batch\n"
+           "вместе с --input не задаются.\n"
+           "\n"
            "Флаг (--json, --batch, --unchecked, --use-...) задается без значения или со\n"
            "значением true или false (--json=false).\n"
            "\n"
@@ -127,7 +138,7 @@ std::string Footer() {
            "строке; 3 — в --batch отвергнута хотя бы одна строка входа, которая не\n"
            "является записью (важнее кода 1); 4 — не удалось записать вывод или не хватило\n"
            "памяти (важнее остальных); 5 — в --batch ввод не прочитан до конца (важнее\n"
-           "кодов 1 и 3).\n";
+           "кодов 1 и 3); 6 — файл --input не прочитан или не является файлом расчета.\n";
 }
 
 constexpr std::uint64_t kMaxLineBytesLimit = std::uint64_t{1} << 40;
@@ -245,6 +256,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
 
     app.add_flag("--batch", options.batch, "Читать записи JSON Lines из stdin (см. ниже)")
         ->group("Режим");
+    std::string inputFile;
+    CLI::Option* inputOption =
+        app.add_option("--input", inputFile, "Взять значения полей из файла расчета")
+            ->type_name("ФАЙЛ")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+            ->group("Режим");
     app.add_flag("--json", options.json, "Вывести отчет одним объектом JSON")->group("Режим");
     bool unchecked = false;
     app.add_flag("--unchecked", unchecked, "Читать поля как введены, без проверки")->group("Режим");
@@ -296,10 +313,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
             // CLI11 takes the arguments last first.
             std::reverse(split.begin(), split.end());
             app.parse(split);
+            if (options.batch && inputOption->count() > 0) {
+                throw CLI::ValidationError("--input", "не сочетается с --batch");
+            }
             for (const CLI::Option* option : fieldOptions) {
                 if (options.batch && option->count() > 0) {
                     throw CLI::ValidationError(
                         option->get_name(), "не сочетается с --batch: записи несут свои значения");
+                }
+                if (inputOption->count() > 0 && option->count() > 0) {
+                    throw CLI::ValidationError(
+                        option->get_name(),
+                        "не сочетается с --input: файл расчета несет свои значения");
                 }
             }
             // Unchecked, the run takes the mesh position as it is: a signed
@@ -326,6 +351,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& ou
         values.meshIntervalIndex = *position;
     } else {
         values.meshIntervalText = meshIndexText;
+    }
+    if (inputOption->count() > 0) {
+        options.inputFile = std::move(inputFile);
     }
     options.check = unchecked ? InputCheck::Off : InputCheck::On;
     return {std::move(options), kExitOk};

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "calc/form_values.h"
 #include "cli/line_reader.h"
@@ -16,8 +17,9 @@ struct CliOptions {
     FormValues values;  // start values of the window, overridden by options
     bool json = false;
     bool batch = false;
-    InputCheck check = InputCheck::On;  // --unchecked: Off
-    LineLimits lineLimits;              // --batch: --max-line-bytes
+    InputCheck check = InputCheck::On;     // --unchecked: Off
+    LineLimits lineLimits;                 // --batch: --max-line-bytes
+    std::optional<std::string> inputFile;  // --input: the estimate file
 };
 
 // Either options to run with, or the exit status to end with when the command

@@ -14,7 +14,7 @@ list(TRANSFORM tavrolen_cli_sources PREPEND "${tavrolen_cli_dir}/")
 
 add_library(tavrolen_cli_lib_mpfr STATIC ${tavrolen_cli_sources})
 target_link_libraries(tavrolen_cli_lib_mpfr
-  PUBLIC tavrolen_calc_mpfr
+  PUBLIC tavrolen_calc_mpfr tavrolen_record tavrolen_files
   PRIVATE CLI11::CLI11 nlohmann_json::nlohmann_json tavrolen_version_values
 )
 

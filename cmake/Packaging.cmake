@@ -52,6 +52,9 @@ if(TAVROLEN_BUILD_UI)
   set(desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
   install(FILES ${desktop_dir}/${TAVROLEN_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The estimate files' type, application/x-tavrolen-estimate (*.tavrolen.json).
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/mime/tavrolen.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   configure_file(${desktop_dir}/${TAVROLEN_APP_ID}.metainfo.xml.in
                  ${PROJECT_BINARY_DIR}/${TAVROLEN_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${TAVROLEN_APP_ID}.metainfo.xml

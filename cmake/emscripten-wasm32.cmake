@@ -23,5 +23,6 @@ set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/host-headers CACHE PATH "")
 # WebAssembly rounds to nearest only: -frounding-math has nothing to keep
 # there (the MPFR backend rounds itself), and clang says so once a file.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions -DMPFR_USE_MINI_GMP=1 -Wno-unsupported-floating-point-opt")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -flto -DNDEBUG")
+# The page's download is its start-up: the smallest code, across the libraries.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "calc/calc_run.h"
+#include "calc/form_values.h"
 #include "calc/input_check.h"
 #include "calc/numbers.h"
 #include "form/count_rule.h"
 #include "form/field_controls.h"
+#include "form/form_estimate.h"
 #include "form/form_texts.h"
 #include "form/presets.h"
 #include "form/section_modes.h"
@@ -104,6 +106,110 @@ void FormController::Start() {
     for (const std::string_view count : kStartCounts) {
         CountChanged(count);
     }
+    RestoreRemembered();
+}
+
+void FormController::RestoreRemembered() {
+    std::string reason;
+    try {
+        const std::optional<std::string> text = view_.ReadRemembered();
+        if (!text) {
+            return;
+        }
+        record::Estimate estimate;
+        reason = record::ReadEstimate(*text, estimate);
+        if (reason.empty()) {
+            FormValueSource values(estimate.values);
+            if (std::optional<std::string> why = UnshowableReason(estimate)) {
+                reason = std::move(*why);
+            } else if (std::optional<InputRefusal> refusal = CheckInputFields(values)) {
+                reason = std::move(refusal->message);
+            } else {
+                ShowEstimate(estimate);
+                return;
+            }
+        }
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    view_.LogLine(NotRestoredText(reason));
+}
+
+void FormController::Remember() {
+    try {
+        view_.WriteRemembered(record::EstimateText(ReadFormEstimate(view_)));
+    } catch (const std::exception& error) {
+        view_.LogLine(NotRememberedText(error.what()));
+    }
+}
+
+void FormController::ShowEstimate(const record::Estimate& estimate) {
+    WriteFormEstimate(view_, estimate);
+    // The moves of the written switches and counts, in the start's order.
+    for (const std::string_view box : kStartTotalAreaBoxes) {
+        TotalAreaClicked(box);
+    }
+    for (const std::string_view count : kStartCounts) {
+        CountChanged(count);
+    }
+}
+
+void FormController::NewEstimate() {
+    Guarded([this] {
+        ShowEstimate(StartEstimate());
+        view_.ShowReport({});
+        view_.Announce("");
+    });
+}
+
+void FormController::OpenEstimate() {
+    Guarded([this] {
+        if (const std::optional<std::string> path = view_.AskOpenPath()) {
+            OpenEstimateFile(*path);
+        }
+    });
+}
+
+void FormController::OpenEstimateFile(std::string_view path) {
+    std::string text;
+    try {
+        text = view_.ReadEstimateFile(path);
+    } catch (const std::exception& error) {
+        view_.ShowError(ErrorBoxText(OpenFailedText(path, error.what())));
+        return;
+    }
+    OpenEstimateText(path, text);
+}
+
+void FormController::OpenEstimateText(std::string_view name, std::string_view text) {
+    Guarded([&] {
+        record::Estimate estimate;
+        std::string reason = record::ReadEstimate(text, estimate);
+        if (reason.empty()) {
+            reason = UnshowableReason(estimate).value_or("");
+        }
+        if (!reason.empty()) {
+            view_.ShowError(ErrorBoxText(OpenFailedText(name, reason)));
+            return;
+        }
+        ShowEstimate(estimate);
+        RunCalculation();
+    });
+}
+
+void FormController::SaveEstimate() {
+    Guarded([this] {
+        const std::optional<std::string> path = view_.AskSavePath();
+        if (!path) {
+            return;
+        }
+        const std::string text = record::EstimateText(ReadFormEstimate(view_));
+        try {
+            view_.WriteEstimateFile(*path, text);
+        } catch (const std::exception& error) {
+            view_.ShowError(ErrorBoxText(SaveFailedText(*path, error.what())));
+        }
+    });
 }
 
 void FormController::Calculate() {
@@ -136,6 +242,7 @@ void FormController::RunCalculation() {
         }
     }
     view_.Announce(ReportNotice(report.lines));
+    Remember();
 }
 
 void FormController::ListPicked(std::string_view list) {

@@ -14,6 +14,12 @@
 // "Ввести общую площадь" box opens, closes and locks its section
 // (form/presets.h, form/section_modes.h). Every call shows an error that
 // ends it in the view's error box, and the window goes on.
+//
+// Estimates (record/estimate.h, form/form_estimate.h): a run that gives a
+// whole report writes the input to the view's remembered input, and the
+// start shows it again without a report. An opened estimate is shown and
+// calculated at once; one that cannot be read or shown leaves the form as
+// it was and gets a message that names the file.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +27,7 @@
 
 #include "form/form_view.h"
 #include "form/site_link.h"
+#include "record/estimate.h"
 
 namespace tavrolen::form {
 
@@ -31,7 +38,10 @@ class FormController {
         : view_(view), linkMedium_(linkMedium) {}
 
     // The start state: the total-area boxes' moves, then the block list's
-    // preset and the counts' moves, as the window's FormCreate runs them.
+    // preset and the counts' moves, as the window's FormCreate runs them;
+    // then the remembered input, if any, without a report. Remembered input
+    // that cannot be read, is no estimate or is refused by the input check
+    // is left out with one line in the view's log.
     void Start();
     // "Расчитать".
     void Calculate();
@@ -48,6 +58,18 @@ class FormController {
     // program's version text, read anew on every click.
     void OpenSite(std::string_view version);
 
+    // "Новый расчет" (Ctrl+N): the start values and an empty report.
+    void NewEstimate();
+    // "Открыть расчет…" (Ctrl+O): asks for a file and opens it.
+    void OpenEstimate();
+    // Opens an estimate file named on the command line or dropped on the
+    // window: read through the view, then as OpenEstimateText.
+    void OpenEstimateFile(std::string_view path);
+    // Shows the estimate `text` of the file `name` and calculates it.
+    void OpenEstimateText(std::string_view name, std::string_view text);
+    // "Сохранить расчет…" (Ctrl+S): asks for a file and writes the input to it.
+    void SaveEstimate();
+
     // A count's value by the count rule: a text that is not a whole number
     // reads as 0 and is replaced by "0".
     std::int32_t ReadCount(std::string_view count);
@@ -56,6 +78,9 @@ class FormController {
     template <typename Step>
     void Guarded(Step&& step);
     void RunCalculation();
+    void RestoreRemembered();
+    void Remember();
+    void ShowEstimate(const record::Estimate& estimate);
 
     FormView& view_;
     std::string_view linkMedium_;

@@ -70,6 +70,7 @@ constexpr std::array<std::string_view, N + 1> ListEntries(const std::array<Row, 
 
 struct PresetList {
     std::string_view control;                   // "ComboBox_Brick"
+    std::string_view key;                       // its position's key in an estimate file: "Block"
     std::span<const std::string_view> entries;  // from "Свои размеры" on
     int startEntry;                             // chosen when the window opens
     std::span<const std::string_view> fields;   // the controls an entry writes, in order
@@ -92,9 +93,9 @@ inline constexpr std::array<std::string_view, 2> kDoorFields = {"Edit_DoorHeight
 // The block list opens on the first block; the opening lists on "Свои
 // размеры", so that the window and door fields keep their start texts.
 inline constexpr std::array<PresetList, 3> kPresetLists = {{
-    {"ComboBox_Brick", kBlockListEntries, 1, kBlockFields},
-    {"ComboBox_Window", kWindowListEntries, 0, kWindowFields},
-    {"ComboBox_Door", kDoorListEntries, 0, kDoorFields},
+    {"ComboBox_Brick", "Block", kBlockListEntries, 1, kBlockFields},
+    {"ComboBox_Window", "Window", kWindowListEntries, 0, kWindowFields},
+    {"ComboBox_Door", "Door", kDoorListEntries, 0, kDoorFields},
 }};
 
 // The preset list of that control; nullptr for any other control.

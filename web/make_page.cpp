@@ -58,6 +58,8 @@ class StartState final : public form::FormView {
     }
     bool IsChecked(std::string_view box) override { return At(box).checked; }
     int ListIndex(std::string_view list) override { return At(list).listIndex; }
+    void SetListIndex(std::string_view list, int index) override { At(list).listIndex = index; }
+    void SetChecked(std::string_view box, bool checked) override { At(box).checked = checked; }
     void SetEnabled(std::string_view control, bool enabled) override {
         At(control).enabled = enabled;
     }
@@ -222,8 +224,25 @@ class PageWriter {
             out_ += "<button type=\"button\" id=\"ButtonShare\" hidden" +
                     Attr("data-title", form::kPrintJobTitle) + ">" + Escaped(kShareButton) +
                     "</button>\n";
+            WriteEstimateButtons();
         }
         out_ += titled ? "</fieldset>\n" : "</div>\n";
+    }
+
+    // «Новый расчет», «Открыть расчет…» (a file picker; a file dropped on
+    // the page opens too) and «Сохранить расчет…» (a download).
+    void WriteEstimateButtons() {
+        out_ += "<div class=\"estimates\">";
+        out_ += "<button type=\"button\" id=\"ButtonNew\">" + Escaped(form::kNewEstimateCommand) +
+                "</button>";
+        out_ += "<button type=\"button\" id=\"ButtonOpen\">" + Escaped(form::kOpenEstimateCommand) +
+                "</button>";
+        out_ += "<button type=\"button\" id=\"ButtonSave\">" + Escaped(form::kSaveEstimateCommand) +
+                "</button>";
+        out_ += "<input type=\"file\" id=\"estimate-file\" hidden tabindex=\"-1\"" +
+                Attr("accept", std::string(form::kEstimateFileSuffix) + ",.json,application/json") +
+                Attr("aria-label", form::kOpenEstimateTitle) + ">";
+        out_ += "</div>\n";
     }
 
     // The attributes every input control has: its name for the controller,

@@ -30,6 +30,11 @@ class Page {
     void TotalAreaClicked(const std::string& box) { controller_.TotalAreaClicked(box); }
     void Print() { controller_.Print(); }
     void OpenSite() { controller_.OpenSite(version_values::kFileVersionText); }
+    void NewEstimate() { controller_.NewEstimate(); }
+    void OpenEstimateText(const std::string& name, const std::string& text) {
+        controller_.OpenEstimateText(name, text);
+    }
+    void SaveEstimate() { controller_.SaveEstimate(); }
 
   private:
     PageView view_;
@@ -57,7 +62,10 @@ EMSCRIPTEN_BINDINGS(tavrolen_page) {
         .function("countChanged", &Page::CountChanged)
         .function("totalAreaClicked", &Page::TotalAreaClicked)
         .function("print", &Page::Print)
-        .function("openSite", &Page::OpenSite);
+        .function("openSite", &Page::OpenSite)
+        .function("newEstimate", &Page::NewEstimate)
+        .function("openEstimateText", &Page::OpenEstimateText)
+        .function("saveEstimate", &Page::SaveEstimate);
     emscripten::function("steppedCountText", &SteppedCountText);
     emscripten::function("rangeLimitedCountText", &RangeLimitedCountText);
 }

@@ -1,6 +1,9 @@
 #include "web/page_view.h"
 
+#include <stdexcept>
 #include <string>
+
+#include "form/form_texts.h"
 
 namespace tavrolen::web {
 
@@ -37,6 +40,14 @@ int PageView::ListIndex(std::string_view list) {
     return page_.call<int>("listIndex", S(list));
 }
 
+void PageView::SetListIndex(std::string_view list, int index) {
+    page_.call<void>("setListIndex", S(list), index);
+}
+
+void PageView::SetChecked(std::string_view checkBox, bool checked) {
+    page_.call<void>("setChecked", S(checkBox), checked);
+}
+
 void PageView::SetEnabled(std::string_view control, bool enabled) {
     page_.call<void>("setEnabled", S(control), enabled);
 }
@@ -71,6 +82,38 @@ void PageView::PrintReport(std::span<const std::string> lines, std::string_view 
 
 void PageView::OpenLink(std::string_view link) {
     page_.call<void>("openLink", S(link));
+}
+
+std::optional<std::string> PageView::AskSavePath() {
+    return form::kNewEstimateFileName;
+}
+
+// The page's calls answer a failure with its reason instead of throwing: a
+// JavaScript exception would pass through the controller's frames unseen.
+void PageView::WriteEstimateFile(std::string_view name, std::string_view text) {
+    const std::string failure = page_.call<std::string>("download", S(name), S(text));
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+}
+
+std::optional<std::string> PageView::ReadRemembered() {
+    const emscripten::val text = page_.call<emscripten::val>("readRemembered");
+    if (text.isNull() || text.isUndefined()) {
+        return std::nullopt;
+    }
+    return text.as<std::string>();
+}
+
+void PageView::WriteRemembered(std::string_view text) {
+    const std::string failure = page_.call<std::string>("writeRemembered", S(text));
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+}
+
+void PageView::LogLine(std::string_view line) {
+    page_.call<void>("logLine", S(line));
 }
 
 }  // namespace tavrolen::web

@@ -140,6 +140,8 @@ class FormWindow : private form::FormView {
     void SetControlText(std::string_view control, std::string_view text) override;
     bool IsChecked(std::string_view checkBox) override;
     int ListIndex(std::string_view list) override;
+    void SetListIndex(std::string_view list, int index) override;
+    void SetChecked(std::string_view checkBox, bool checked) override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void SetSectionHeight(std::string_view section, int height) override;
     void FocusAndSelect(std::string_view control) override;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "win/button_controls.h"
+#include "win/controls.h"
 #include "win/edit_controls.h"
 #include "win/form_window.h"
 #include "win/list_control.h"
@@ -34,6 +35,18 @@ bool FormWindow::IsChecked(std::string_view checkBox) {
 int FormWindow::ListIndex(std::string_view list) {
     const auto* found = dynamic_cast<const DropDownList*>(Find(list));
     return found != nullptr ? found->Index() : -1;
+}
+
+void FormWindow::SetListIndex(std::string_view list, int index) {
+    if (auto* found = dynamic_cast<DropDownList*>(Find(list))) {
+        win::SetListIndex(found->hwnd(), index);  // no CBN_SELCHANGE: not a pick
+    }
+}
+
+void FormWindow::SetChecked(std::string_view checkBox, bool checked) {
+    if (auto* box = dynamic_cast<CheckBox*>(Find(checkBox))) {
+        win::SetChecked(box->hwnd(), checked);  // no BN_CLICKED: not a click
+    }
 }
 
 void FormWindow::SetEnabled(std::string_view control, bool enabled) {

@@ -12,11 +12,11 @@
 
 #include "calc/form_values.h"
 #include "cli/batch.h"
-#include "cli/batch_record.h"
 #include "cli/byte_streams.h"
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
 #include "field_table.h"
+#include "record/batch_record.h"
 #include "report_output.h"
 #include "tests/common/report_lines.h"
 
@@ -24,6 +24,8 @@ namespace tavrolen::cli {
 namespace {
 
 using nlohmann::json;
+using record::ParseBatchRecord;
+using record::ReadBatchRecord;
 using tavrolen::test::LineWithLabel;
 using test::kFieldCases;
 using test::kFirstBlockOnly;
@@ -110,6 +112,10 @@ TEST(BatchRecord, AcceptedEdges) {
     }
 }
 
+constexpr char kListsError[] =
+    "ключ \"PresetListIndex\": ожидается объект, значения которого — целые числа от "
+    "-2147483648 до 2147483647";
+
 TEST(BatchRecord, RejectedLinesSayWhy) {
     struct Case {
         const char* name;
@@ -170,6 +176,18 @@ TEST(BatchRecord, RejectedLinesSayWhy) {
         {"id above int64", R"({"id":9223372036854775808})", kIdError},
         {"id below int64", R"({"id":-9223372036854775809})", kIdError},
         {"id in other case", R"({"ID":1})", "неизвестный ключ \"ID\""},
+        {"format as number", R"({"format":1})", "ключ \"format\": ожидается строка"},
+        {"version as text", R"({"version":"1"})",
+         "ключ \"version\": ожидается целое число от -2147483648 до 2147483647"},
+        {"repeated version", R"({"version":1,"version":1})", "ключ \"version\" повторяется"},
+        {"list positions as array", R"({"PresetListIndex":[1]})", kListsError},
+        {"list position as text", R"({"PresetListIndex":{"Block":"1"}})", kListsError},
+        {"list position nested", R"({"PresetListIndex":{"Block":{}}})", kListsError},
+        {"list position as float", R"({"PresetListIndex":{"Block":1.5}})", kListsError},
+        {"repeated list", R"({"PresetListIndex":{"Block":1,"Block":2}})",
+         "ключ \"PresetListIndex\": ключ \"Block\" повторяется"},
+        {"field after the list positions", R"({"PresetListIndex":{},"Foo":"1"})",
+         "неизвестный ключ \"Foo\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +200,27 @@ TEST(BatchRecord, RejectedLinesSayWhy) {
         ASSERT_EQ(output.objects.size(), 1u);
         EXPECT_EQ(output.objects[0], (json{{"lines", json::array()}, {"error", c.error}}));
         EXPECT_EQ(output.summary.rejectedLines, 1u);
+    }
+}
+
+// An estimate file's own keys are read past, before, between and after the
+// fields; the fields still reach the run.
+TEST(BatchRecord, EstimateKeysAreReadPast) {
+    for (const char* line : {R"({"format":"tavrolen-estimate","version":1,"WallHeight":"2",)"
+                             R"("PresetListIndex":{"Block":1,"Window":0,"Door":0}})",
+                             R"({"PresetListIndex":{},"WallHeight":"2","format":"x","version":-7})",
+                             R"({"WallHeight":"2","PresetListIndex":{"Roof":2147483647}})"}) {
+        SCOPED_TRACE(line);
+        FormValues values;
+        std::string error;
+        ASSERT_TRUE(Read(line, values, error)) << error;
+        FormValues expected;
+        expected.text(TextField::WallHeight) = "2";
+        EXPECT_EQ(values.texts, expected.texts);
+        const BatchOutput output = RunOn(std::string(line) + "\n");
+        ASSERT_EQ(output.objects.size(), 1u);
+        EXPECT_EQ(LineWithLabel(ResultLines(output.objects[0]), "Площадь стен"),
+                  "Площадь стен: 60 м2");
     }
 }
 

@@ -11,10 +11,14 @@
 #include "calc/form_values.h"
 #include "cli/json_report.h"
 #include "field_table.h"
+#include "record/json_text.h"
 #include "report_output.h"
 
 namespace tavrolen::cli {
 namespace {
+
+using record::AppendJsonString;
+using record::IsPlainJsonText;
 
 std::string JsonString(std::string_view text) {
     std::string out;

@@ -4,10 +4,13 @@
 // table as a plain value, in its designed start state, and a log of every
 // call the controller makes, in order ("text Edit_b 7", "enabled Edit_S 0",
 // "height GroupBox_Door 152", "focus Edit_b", "error …", "report 27",
-// "notice …", "print Расчет 27", "link …"). Like a real window, it reports a
-// change of a count's text back to the controller.
+// "notice …", "print Расчет 27", "link …", "list ComboBox_Door 2", "check
+// CheckBox_S 1", "log …"). Like a real window, it reports a change of a
+// count's text back to the controller. Its files are texts in a map, and its
+// dialogs answer with `openPath` and `savePath`.
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,6 +81,14 @@ class FakeView final : public form::FormView {
     }
     bool IsChecked(std::string_view checkBox) override { return checks.at(std::string(checkBox)); }
     int ListIndex(std::string_view list) override { return lists.at(std::string(list)); }
+    void SetListIndex(std::string_view list, int index) override {
+        lists.at(std::string(list)) = index;
+        log.push_back("list " + std::string(list) + " " + std::to_string(index));
+    }
+    void SetChecked(std::string_view checkBox, bool checked) override {
+        checks.at(std::string(checkBox)) = checked;
+        log.push_back("check " + std::string(checkBox) + (checked ? " 1" : " 0"));
+    }
     void SetEnabled(std::string_view control, bool on) override {
         enabled.at(std::string(control)) = on;
         log.push_back("enabled " + std::string(control) + (on ? " 1" : " 0"));
@@ -102,6 +113,34 @@ class FakeView final : public form::FormView {
         log.push_back("print " + std::string(title) + " " + std::to_string(lines.size()));
     }
     void OpenLink(std::string_view link) override { log.push_back("link " + std::string(link)); }
+    std::optional<std::string> AskOpenPath() override { return openPath; }
+    std::optional<std::string> AskSavePath() override { return savePath; }
+    std::string ReadEstimateFile(std::string_view path) override {
+        const auto file = files.find(std::string(path));
+        if (file == files.end()) {
+            throw std::runtime_error("файл не найден");
+        }
+        return file->second;
+    }
+    void WriteEstimateFile(std::string_view path, std::string_view text) override {
+        if (failWrites) {
+            throw std::runtime_error("на диске нет места");
+        }
+        files[std::string(path)] = std::string(text);
+    }
+    std::optional<std::string> ReadRemembered() override {
+        if (failWrites) {
+            throw std::runtime_error("нет доступа");
+        }
+        return remembered;
+    }
+    void WriteRemembered(std::string_view text) override {
+        if (failWrites) {
+            throw std::runtime_error("на диске нет места");
+        }
+        remembered = std::string(text);
+    }
+    void LogLine(std::string_view line) override { log.push_back("log " + std::string(line)); }
 
     form::FormController* controller = nullptr;
     std::map<std::string, std::string> texts;
@@ -111,6 +150,11 @@ class FakeView final : public form::FormView {
     std::map<std::string, int> heights;
     std::vector<std::string> report;
     std::vector<std::string> log;
+    std::map<std::string, std::string> files;
+    std::optional<std::string> remembered;
+    std::optional<std::string> openPath;
+    std::optional<std::string> savePath;
+    bool failWrites = false;  // the remembered input and the files cannot be read or written
     // Makes read number `failOnRead` of control `failingRead` throw.
     std::string failingRead;
     int failOnRead = 0;

@@ -1,14 +1,18 @@
 #include "form_fixture.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 
+#include "form/form_table.h"
 #include "ui/print/print_system.h"
+#include "ui/widgets/count_spin_edit.h"
 
 namespace tavrolen::test {
 
@@ -42,7 +46,8 @@ void ShowAndActivate(QWidget& window) {
     }
 }
 
-FormFixture::FormFixture() : form_(std::make_unique<TFormCalc>()) {
+FormFixture::FormFixture(const QString& rememberedFile)
+    : form_(std::make_unique<TFormCalc>(nullptr, rememberedFile)) {
     form_->SetErrorDisplay([this](QWidget*, const QString& text) { errors_ << text; });
     form_->SetPrintSystem(std::make_unique<RecordingPrintSystem>(printJobs_));
     form_->SetUrlOpener([this](const QUrl& url) { openedUrls_ << url.toString(); });
@@ -65,6 +70,30 @@ QStringList ReportLines(const QTextEdit& box) {
 
 QStringList FormFixture::ReportLines() {
     return test::ReportLines(*Get<QTextEdit>("RichEdit"));
+}
+
+// Every input control's state as a user sees it: "Edit_b=7", "CheckBox_S=1",
+// "ComboBox_Brick=#1".
+QStringList InputStates(FormFixture& fixture) {
+    QStringList inputs;
+    for (const form::Control& c : form::Controls()) {
+        const QString name =
+            QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+        QWidget* widget = fixture.Get(name.toLatin1().constData());
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            inputs << name + u'=' + edit->text();
+        } else if (auto* count = qobject_cast<CountSpinEdit*>(widget)) {
+            inputs << name + u'=' + count->text();
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            inputs << name + u'=' + QString::number(box->isChecked());
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            inputs << name + QStringLiteral("=#") + QString::number(list->currentIndex());
+        }
+        if (c.kind != form::Kind::Label && c.kind != form::Kind::Section) {
+            inputs << name + QStringLiteral(" enabled=") + QString::number(widget->isEnabled());
+        }
+    }
+    return inputs;
 }
 
 QString FocusedControl() {

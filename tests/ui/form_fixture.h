@@ -42,8 +42,9 @@ void ShowAndActivate(QWidget& window);
 
 class FormFixture {
   public:
-    // Creates the window, shows it and waits until it has the focus.
-    FormFixture();
+    // Creates the window, shows it and waits until it has the focus. The
+    // input is remembered in `rememberedFile`; by default nowhere.
+    explicit FormFixture(const QString& rememberedFile = {});
     ~FormFixture();
 
     TFormCalc& form() { return *form_; }
@@ -72,6 +73,10 @@ class FormFixture {
     QStringList printJobs_;
     QStringList openedUrls_;
 };
+
+// Every input control's state as a user sees it, in the form's order:
+// "Edit_b=7", "CheckBox_S=1", "ComboBox_Brick=#1", "Edit_S enabled=0".
+QStringList InputStates(FormFixture& fixture);
 
 // The object name of the control that has the focus (a count field's inner
 // line edit counts as the count field); empty when nothing has it.

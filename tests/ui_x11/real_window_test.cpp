@@ -4,17 +4,24 @@
 // changes no input; a calculation's notice reaches Qt's screen-reader bridge
 // and a refused run's does not; and a refused input shows the real error box,
 // answered with a real key, after which the window manager gives the window
-// back and the focus is in the refused field with its text selected.
+// back and the focus is in the refused field with its text selected. The
+// input comes back in the next window; an estimate saved through Qt's real
+// file dialog gives in tavrolen-calc --input the window's report byte for
+// byte, and the program opens it from its command line.
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,6 +30,7 @@
 #include "../ui/refused_inputs.h"
 #include "ui/widgets/count_spin_edit.h"
 #include "ui/widgets/error_box.h"
+#include "ui/window/estimate_files.h"
 
 using tavrolen::CountSpinEdit;
 using tavrolen::test::FocusedControl;
@@ -114,6 +122,35 @@ struct RealErrorBox {
         }
     }
 };
+
+// Answers Qt's file dialog with real keys once it has the keyboard: the
+// whole name replaced by `path`, then Enter.
+class RealFileDialogAnswer {
+  public:
+    explicit RealFileDialogAnswer(const QString& path) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isActiveWindow()) {
+                return;
+            }
+            poll_.stop();
+            answered = Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}) &&
+                       Xdotool({QStringLiteral("type"), QStringLiteral("--delay"),
+                                QStringLiteral("5"), path}) &&
+                       Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        poll_.start(20);
+    }
+    bool answered = false;
+
+  private:
+    QTimer poll_;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QList<std::pair<QAccessible::Event, QObject*>> events;
 
@@ -252,6 +289,58 @@ class RealWindowTest : public QObject {
         QTRY_COMPARE(FocusedControl(), QStringLiteral("CSpinEdit_WindowCount"));
         QCOMPARE(LineEditOf(fixture_->Get("CSpinEdit_WindowCount"))->selectedText(),
                  QStringLiteral("42"));
+    }
+
+    // run-on-xvfb gives the test a fresh XDG_CONFIG_HOME.
+    void EstimatesAcrossStartsTheToolAndTheCommandLine() {
+        const QString remembered = tavrolen::RememberedFilePath();
+        QVERIFY(remembered.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QFile::remove(remembered);
+        fixture_ = std::make_unique<FormFixture>(remembered);
+        tavrolen::test::TypeOver(fixture_->Get("Edit_a"), QStringLiteral("9,4"));
+        tavrolen::test::TypeOver(fixture_->Get("CSpinEdit_DoorCount"), QStringLiteral("2"));
+        QVERIFY(tavrolen::test::PickEntry(fixture_->Get<QComboBox>("ComboBox_Door"), 2));
+        QVERIFY(tavrolen::test::PickEntry(fixture_->Get<QComboBox>("ComboBox_Brick"), 3));
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(!fixture_->ReportLines().isEmpty());
+        const QStringList left = tavrolen::test::InputStates(*fixture_);
+        const QStringList report = fixture_->ReportLines();
+
+        // Closed and started again: the fields as left, no report.
+        fixture_ = std::make_unique<FormFixture>(remembered);
+        QCOMPARE(tavrolen::test::InputStates(*fixture_), left);
+        QVERIFY(fixture_->ReportLines().isEmpty());
+
+        // Saved through the real dialog.
+        const QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("house.tavrolen.json"));
+        QVERIFY(FocusOn(fixture_->Get("Edit_h")));
+        const RealFileDialogAnswer answer(saved);
+        QVERIFY(Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saved), 10000);
+        QVERIFY(answer.answered);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{saved.section(u'/', -1)});
+
+        QProcess tool;
+        tool.start(QString::fromUtf8(TAVROLEN_CALC_EXE), {QStringLiteral("--input"), saved});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(tool.readAllStandardOutput(), (report.join(u'\n') + u'\n').toUtf8());
+
+        // Tavrolen FILE opens and calculates it: its report is remembered
+        // as the same estimate.
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("c")));
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromUtf8(TAVROLEN_PROGRAM), {saved});
+        const QString programRemembered = folder.filePath(QStringLiteral("c/tavrolen/last.json"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(programRemembered), 20000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(Contents(programRemembered), Contents(saved));
+        QVERIFY(fixture_->errors().isEmpty());
     }
 
   private:

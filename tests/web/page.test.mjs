@@ -256,7 +256,7 @@ test('axe-core finds no violation at start and after a report', async () => {
   assert.deepEqual(await axeViolations(page), []);
   // Every field has a visible label (a total-area field: its box's caption
   // beside it, as in the windows) and the windows' accessible name.
-  const unnamed = await page.$$eval('input, select', (els) => els
+  const unnamed = await page.$$eval('input:not([type=file]), select', (els) => els
     .filter((el) => !(el.labels?.length || el.closest('.row').querySelector('.check label')) ||
                     !el.getAttribute('aria-label'))
     .map((el) => el.id));
@@ -329,4 +329,79 @@ test('a new build replaces the old files on the next visit', async () => {
     await new Promise((done) => server.close(done));
     rmSync(folder, { recursive: true, force: true });
   }
+});
+
+test('the last input is remembered: shown again at the next visit without a report; broken remembered input is left out', async () => {
+  const { context, page, errors } = await openPage(bench);
+  await typeEstimate(page);
+  await page.click('#ButtonCalc');
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.inputValue('#Edit_b'), '12,5');
+  assert.equal(await page.inputValue('#CSpinEdit_WindowCount'), '5');
+  assert.equal(await page.$eval('#ComboBox_Brick', (el) => el.selectedIndex), 2);
+  assert.equal(await page.isDisabled('#Edit_WindowWidth'), false);
+  assert.equal(await reportText(page), '');
+
+  // Not an estimate: the start values, a line in the console, no box.
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  await page.evaluate(() => localStorage.setItem('tavrolen.last', '<img src=x onerror=alert(1)>'));
+  await page.reload();
+  await ready(page);
+  assert.equal(await page.inputValue('#Edit_b'), '7');
+  assert.equal(await page.isVisible('#error-box'), false);
+  assert.equal(warnings.length, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('«Новый расчет» restores the start values and empties the report', async () => {
+  const { context, page } = await openPage(bench);
+  await typeEstimate(page);
+  await page.click('#ButtonCalc');
+  await page.click('#ButtonNew');
+  assert.equal(await page.inputValue('#Edit_b'), '7');
+  assert.equal(await page.inputValue('#CSpinEdit_WindowCount'), '0');
+  assert.equal(await page.isDisabled('#Edit_WindowWidth'), true);
+  assert.equal(await reportText(page), '');
+  await context.close();
+});
+
+test('an estimate saved as a file opens again, and the tool reads it to the same report', async () => {
+  const { context, page } = await openPage(bench);
+  await typeEstimate(page);
+  await page.click('#CheckBox_DoorS');
+  await page.fill('#Edit_DoorS', '3,2');
+  await page.click('#ButtonCalc');
+  const report = await reportText(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#ButtonSave')]);
+  assert.equal(download.suggestedFilename(), 'Расчет.tavrolen.json');
+  const folder = mkdtempSync(join(tmpdir(), 'tavrolen-estimate-'));
+  try {
+    const file = join(folder, 'дом.tavrolen.json');
+    await download.saveAs(file);
+    assert.equal(execFileSync(nativeTool, ['--input', file], { encoding: 'utf8' }), report);
+
+    await page.click('#ButtonNew');
+    await page.setInputFiles('#estimate-file', file);
+    await page.waitForFunction(() => document.getElementById('RichEdit').value !== '');
+    assert.equal(await reportText(page), report);
+    assert.equal(await page.inputValue('#Edit_DoorS'), '3,2');
+    assert.equal(await page.isChecked('#CheckBox_DoorS'), true);
+    assert.equal(await page.$eval('#ComboBox_Window', (el) => el.selectedIndex), 4);
+
+    // A file of another program: its name and what is wrong; the form stays.
+    const other = join(folder, 'package.json');
+    writeFileSync(other, '{"name": "other"}');
+    await page.setInputFiles('#estimate-file', other);
+    await page.waitForSelector('#error-box[open]');
+    assert.match(await page.textContent('#error-text'), /^Не удалось открыть расчет «package\.json»: /);
+    await page.click('#error-ok');
+    assert.equal(await page.inputValue('#Edit_DoorS'), '3,2');
+    assert.equal(await reportText(page), report);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  await context.close();
 });

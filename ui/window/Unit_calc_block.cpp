@@ -1,5 +1,11 @@
 #include "ui/window/Unit_calc_block.h"
 
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+
 #include "form/form_table.h"
 #include "form/form_texts.h"
 #include "form/hint_texts.h"
@@ -13,6 +19,7 @@
 #include "ui/widgets/form_fonts.h"
 #include "ui/widgets/hint_timing.h"
 #include "ui/widgets/start_focus.h"
+#include "ui/window/report_menu.h"
 #include "ui/window/screen_placement.h"
 #include "ui/window/screen_reader_names.h"
 #include "ui_Unit_calc_block.h"
@@ -27,8 +34,12 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-TFormCalc::TFormCalc(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TFormCalc>()), printSystem_(SystemPrintSystem()) {
+TFormCalc::TFormCalc(QWidget* parent, QString rememberedFile)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TFormCalc>()),
+      rememberedFile_(std::move(rememberedFile)),
+      fileFolder_(QDir::homePath()),
+      printSystem_(SystemPrintSystem()) {
     ui->setupUi(this);
     notice_ = new ResultNotice(this);
 
@@ -61,6 +72,7 @@ TFormCalc::TFormCalc(QWidget* parent)
     Bind(ui->CheckBox_S, &QCheckBox::toggled, &TFormCalc::CheckBox_SClick);
 
     FillLists();
+    AddEstimateActions();
 
     FormCreate(this);
 
@@ -72,6 +84,75 @@ TFormCalc::TFormCalc(QWidget* parent)
     }
     FocusFirstTabStop(*this);
     KeepOnScreen(*this);
+
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void TFormCalc::AddEstimateActions() {
+    const auto add = [this](const char* text, QKeySequence::StandardKey key, auto step) {
+        auto* action = new QAction(Text(text), this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] { (controller_.*step)(); });
+        addAction(action);
+        return action;
+    };
+    AddReportMenuActions(
+        *ui->RichEdit,
+        {add(form::kNewEstimateCommand, QKeySequence::New, &form::FormController::NewEstimate),
+         add(form::kOpenEstimateCommand, QKeySequence::Open, &form::FormController::OpenEstimate),
+         add(form::kSaveEstimateCommand, QKeySequence::Save, &form::FormController::SaveEstimate)});
+}
+
+void TFormCalc::OpenEstimateFile(const QString& path) {
+    controller_.OpenEstimateFile(path.toStdString());
+}
+
+namespace {
+
+// The local file a drag carries; empty for anything else.
+QString DraggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) {
+        return {};
+    }
+    const QUrl& url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+bool TFormCalc::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (DraggedFile(drag->mimeData()).isEmpty()) {
+                break;
+            }
+            // Taken here, so that a field does not take the file's name as text.
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString file = DraggedFile(drop->mimeData());
+            if (file.isEmpty()) {
+                break;
+            }
+            drop->acceptProposedAction();
+            // After the drop has ended: the message box of a refused file
+            // must not run inside the drag's own loop.
+            QTimer::singleShot(0, this, [this, file] { OpenEstimateFile(file); });
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TFormCalc::~TFormCalc() {
@@ -89,6 +170,10 @@ void TFormCalc::SetErrorDisplay(ErrorDisplay display) {
 
 void TFormCalc::SetPrintSystem(std::unique_ptr<PrintSystem> system) {
     printSystem_ = std::move(system);
+}
+
+void TFormCalc::SetFileAsker(FileAsker asker) {
+    askFile_ = std::move(asker);
 }
 
 void TFormCalc::SetUrlOpener(UrlOpener opener) {

@@ -14,7 +14,9 @@
 // while the window goes on.
 //
 // What is Qt's own stays here: the widgets built from the form definition,
-// their fonts, hints, names for screen readers and place on the screen.
+// their fonts, hints, names for screen readers and place on the screen; the
+// remembered input's file, the file dialogs, the keys and menu entries of
+// the estimate commands and the files dropped on the window.
 
 #include <memory>
 
@@ -26,6 +28,7 @@
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/result_notice.h"
 #include "ui/widgets/url_opener.h"
+#include "ui/window/estimate_files.h"
 
 namespace Ui {
 class TFormCalc;
@@ -38,8 +41,10 @@ class TFormCalc : public QWidget, private form::FormView {
 
   public:
     // Builds the window from its form definition, fills the block list and
-    // then runs FormCreate, before the window first shows.
-    explicit TFormCalc(QWidget* parent = nullptr);
+    // then runs FormCreate, before the window first shows. The input is
+    // remembered in `rememberedFile` (RememberedFilePath() for the program);
+    // with none, nothing is remembered.
+    explicit TFormCalc(QWidget* parent = nullptr, QString rememberedFile = {});
     ~TFormCalc() override;
 
     // Where handler errors are shown; the real message box by default.
@@ -48,6 +53,12 @@ class TFormCalc : public QWidget, private form::FormView {
     // the system's print service and the desktop's browser by default.
     void SetPrintSystem(std::unique_ptr<PrintSystem> system);
     void SetUrlOpener(UrlOpener opener);
+    // What asks for an estimate file; Qt's file dialog by default.
+    void SetFileAsker(FileAsker asker);
+
+    // Opens an estimate file (named on the command line, dropped on the
+    // window): shown and calculated, or a message and the form unchanged.
+    void OpenEstimateFile(const QString& path);
 
     // The handlers, named after their control and event. Each takes the
     // sender and ignores it.
@@ -67,8 +78,14 @@ class TFormCalc : public QWidget, private form::FormView {
     void CheckBox_FrontSClick(QObject* Sender);
     void CheckBox_SClick(QObject* Sender);
 
+  protected:
+    // Files dragged onto the window or any of its controls open as estimates.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     using Handler = void (TFormCalc::*)(QObject*);
+    // The estimate commands with their keys, also in the report's menu.
+    void AddEstimateActions();
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, Handler handler);
     // Fills every list with its entries from the control table.
@@ -82,6 +99,8 @@ class TFormCalc : public QWidget, private form::FormView {
     void SetControlText(std::string_view control, std::string_view text) override;
     bool IsChecked(std::string_view checkBox) override;
     int ListIndex(std::string_view list) override;
+    void SetListIndex(std::string_view list, int index) override;
+    void SetChecked(std::string_view checkBox, bool checked) override;
     void SetEnabled(std::string_view control, bool enabled) override;
     void SetSectionHeight(std::string_view section, int height) override;
     void FocusAndSelect(std::string_view control) override;
@@ -91,8 +110,19 @@ class TFormCalc : public QWidget, private form::FormView {
     void Announce(std::string_view notice) override;
     void PrintReport(std::span<const std::string> lines, std::string_view title) override;
     void OpenLink(std::string_view link) override;
+    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskSavePath() override;
+    std::string ReadEstimateFile(std::string_view path) override;
+    void WriteEstimateFile(std::string_view path, std::string_view text) override;
+    std::optional<std::string> ReadRemembered() override;
+    void WriteRemembered(std::string_view text) override;
+    void LogLine(std::string_view line) override;
+    std::optional<std::string> AskFile(FileQuestion question);
 
     std::unique_ptr<Ui::TFormCalc> ui;
+    QString rememberedFile_;
+    FileAsker askFile_ = AskWithFileDialog;
+    QString fileFolder_;  // where the file dialogs start: the last file's folder
     form::FormController controller_{*this};
     ResultNotice* notice_ = nullptr;
     ErrorDisplay showError_ = ShowErrorBox;

@@ -2,9 +2,14 @@
 // written by their names in the control table.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLayout>
 #include <QTimer>
+#include <cstdio>
+#include <stdexcept>
 
+#include "files/text_file.h"
+#include "record/estimate.h"
 #include "ui/print/print_module.h"
 #include "ui/print/report_printer.h"
 #include "ui/widgets/count_spin_edit.h"
@@ -72,6 +77,14 @@ int TFormCalc::ListIndex(std::string_view list) {
     return static_cast<QComboBox*>(Control(list))->currentIndex();
 }
 
+void TFormCalc::SetListIndex(std::string_view list, int index) {
+    static_cast<QComboBox*>(Control(list))->setCurrentIndex(index);
+}
+
+void TFormCalc::SetChecked(std::string_view checkBox, bool checked) {
+    static_cast<QCheckBox*>(Control(checkBox))->setChecked(checked);
+}
+
 void TFormCalc::SetEnabled(std::string_view control, bool enabled) {
     Control(control)->setEnabled(enabled);
 }
@@ -135,6 +148,58 @@ void TFormCalc::PrintReport(std::span<const std::string>, std::string_view title
 
 void TFormCalc::OpenLink(std::string_view link) {
     openUrl_(QUrl(Text(link)));
+}
+
+std::optional<std::string> TFormCalc::AskFile(FileQuestion question) {
+    const QString path = askFile_(this, question, fileFolder_);
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    fileFolder_ = QFileInfo(path).absolutePath();
+    return path.toStdString();
+}
+
+std::optional<std::string> TFormCalc::AskOpenPath() {
+    return AskFile(FileQuestion::Open);
+}
+
+std::optional<std::string> TFormCalc::AskSavePath() {
+    return AskFile(FileQuestion::Save);
+}
+
+std::string TFormCalc::ReadEstimateFile(std::string_view path) {
+    return files::ReadSmallFile(path, record::kEstimateMaxBytes);
+}
+
+void TFormCalc::WriteEstimateFile(std::string_view path, std::string_view text) {
+    files::WriteFileAtomically(path, text);
+}
+
+std::optional<std::string> TFormCalc::ReadRemembered() {
+    if (rememberedFile_.isEmpty() || !QFileInfo::exists(rememberedFile_)) {
+        return std::nullopt;  // nothing remembered yet
+    }
+    try {
+        return files::ReadSmallFile(rememberedFile_.toStdString(), record::kEstimateMaxBytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(rememberedFile_.toStdString() + ": " + error.what());
+    }
+}
+
+void TFormCalc::WriteRemembered(std::string_view text) {
+    if (rememberedFile_.isEmpty()) {
+        return;
+    }
+    try {
+        files::MakeFolders(QFileInfo(rememberedFile_).absolutePath().toStdString());
+        files::WriteFileAtomically(rememberedFile_.toStdString(), text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(rememberedFile_.toStdString() + ": " + error.what());
+    }
+}
+
+void TFormCalc::LogLine(std::string_view line) {
+    std::fprintf(stderr, "Tavrolen: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace tavrolen

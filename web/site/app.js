@@ -58,7 +58,13 @@
       }
     },
     isChecked: (name) => byId(name).checked,
+    setChecked(name, checked) {
+      byId(name).checked = checked;
+    },
     listIndex: (name) => byId(name).selectedIndex,
+    setListIndex(name, index) {
+      byId(name).selectedIndex = index;
+    },
     setEnabled(name, enabled) {
       byId(name).disabled = !enabled;
       for (const button of stepButtons(name)) button.disabled = !enabled;
@@ -100,7 +106,43 @@
     openLink(link) {
       window.open(link, '_blank', 'noopener');
     },
+    // These answer a failure with its reason (a thrown error would pass
+    // through the controller unseen) and success with ''.
+    download(name, text) {
+      try {
+        const url = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+        const link = document.createElement('a');
+        link.href = url;
+        link.download = name;
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+        return '';
+      } catch (error) {
+        return String(error?.message ?? error);
+      }
+    },
+    readRemembered() {
+      try {
+        return localStorage.getItem(rememberedKey);
+      } catch {
+        return null; // storage switched off: nothing remembered
+      }
+    },
+    writeRemembered(text) {
+      try {
+        localStorage.setItem(rememberedKey, text);
+        return '';
+      } catch (error) {
+        return String(error?.message ?? error);
+      }
+    },
+    logLine(line) {
+      console.warn(line);
+    },
   };
+  const rememberedKey = 'tavrolen.last';
 
   const tavrolen = await createTavrolen();
   const page = new tavrolen.Page(view);
@@ -185,6 +227,41 @@
     }
   });
 
+  // Estimates: «Новый расчет», a file picked or dropped, a download.
+  const estimateFile = byId('estimate-file');
+  async function openEstimate(file) {
+    if (!file) return;
+    const text = await file.text();
+    act(() => page.openEstimateText(file.name, text));
+  }
+  byId('ButtonNew').addEventListener('click', () => act(() => page.newEstimate()));
+  byId('ButtonSave').addEventListener('click', () => act(() => page.saveEstimate()));
+  byId('ButtonOpen').addEventListener('click', () => estimateFile.click());
+  estimateFile.addEventListener('change', () => {
+    openEstimate(estimateFile.files[0]);
+    estimateFile.value = '';
+  });
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+  });
+  document.addEventListener('drop', (event) => {
+    if (!event.dataTransfer?.files.length) return;
+    event.preventDefault();
+    openEstimate(event.dataTransfer.files[0]);
+  });
+  // Ctrl+S and Ctrl+O as in the windows (Ctrl+N stays the browser's).
+  document.addEventListener('keydown', (event) => {
+    if (!event.ctrlKey || event.altKey || event.shiftKey || errorBox.open) return;
+    const key = event.key.toLowerCase();
+    if (key === 's' || key === 'ы') {
+      event.preventDefault();
+      act(() => page.saveEstimate());
+    } else if (key === 'o' || key === 'щ') {
+      event.preventDefault();
+      estimateFile.click();
+    }
+  });
+
   if (navigator.share) {
     share.hidden = false;
     share.disabled = true;
@@ -193,6 +270,9 @@
     });
   }
 
+  // The start sequence again, now with the input remembered from the last
+  // calculation (nothing could be typed before: the form was inert).
+  act(() => page.start());
   form.inert = false;
   document.documentElement.dataset.ready = 'true';
   performance.mark('tavrolen-ready');

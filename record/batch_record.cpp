@@ -1,16 +1,17 @@
-#include "cli/batch_record.h"
+#include "record/batch_record.h"
 
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "calc/input_fields.h"
-#include "cli/json_report.h"
-#include "cli/simple_record.h"
+#include "record/json_text.h"
+#include "record/simple_record.h"
 
-namespace tavrolen::cli {
+namespace tavrolen::record {
 namespace {
 
 using Json = nlohmann::json;
@@ -20,8 +21,12 @@ using Json = nlohmann::json;
 class RecordHandler {
   public:
     RecordHandler(std::string_view line, FormValues& values, std::string& error,
-                  std::string& idJson)
-        : lineSize_(line.size()), values_(values), error_(error), idJson_(idJson) {}
+                  std::string& idJson, EstimateKeys& estimate)
+        : lineSize_(line.size()),
+          values_(values),
+          error_(error),
+          idJson_(idJson),
+          estimate_(estimate) {}
 
     bool null() { return WrongType(); }
     bool boolean(bool value) {
@@ -36,12 +41,12 @@ class RecordHandler {
     bool number_integer(Json::number_integer_t value) {
         if (idNext_)
             return SetId(std::to_string(value));
-        return MeshIndex(value >= kInt32Min && value <= kInt32Max, value);
+        return Position(value >= kInt32Min && value <= kInt32Max, value);
     }
     bool number_unsigned(Json::number_unsigned_t value) {
         if (idNext_ && value <= static_cast<Json::number_unsigned_t>(kInt64Max))
             return SetId(std::to_string(value));
-        return MeshIndex(value <= static_cast<Json::number_unsigned_t>(kInt32Max), value);
+        return Position(value <= static_cast<Json::number_unsigned_t>(kInt32Max), value);
     }
     bool number_float(Json::number_float_t, const std::string&) { return WrongType(); }
     bool string(std::string& value) {
@@ -49,6 +54,10 @@ class RecordHandler {
             std::string json;
             AppendJsonString(value, json);
             return SetId(std::move(json));
+        }
+        if (extra_ == Extra::Format && !inLists_) {
+            estimate_.format = std::move(value);
+            return true;
         }
         if (inObject_ && field_ != nullptr) {
             if (auto* f = std::get_if<TextField>(&field_->field)) {
@@ -64,16 +73,47 @@ class RecordHandler {
     }
     bool binary(Json::binary_t&) { return WrongType(); }
     bool start_object(std::size_t) {
+        if (extra_ == Extra::Lists && !inLists_) {
+            inLists_ = true;
+            return true;
+        }
         if (inObject_)
             return WrongType();
         inObject_ = true;
         return true;
     }
-    bool end_object() { return true; }
+    bool end_object() {
+        if (inLists_) {
+            inLists_ = false;
+            extra_ = Extra::None;
+        }
+        return true;
+    }
     bool start_array(std::size_t) { return WrongType(); }
     bool end_array() { return true; }
 
     bool key(std::string& name) {
+        if (inLists_) {
+            for (const auto& [list, position] : estimate_.lists) {
+                if (list == name)
+                    return Fail("ключ \"" + std::string(kListsKey) + "\": ключ \"" + name +
+                                "\" повторяется");
+            }
+            estimate_.lists.emplace_back(std::move(name), 0);
+            return true;
+        }
+        extra_ = Extra::None;
+        for (const auto& [key, extra] : kExtraKeys) {
+            if (name != key)
+                continue;
+            const auto bit = static_cast<std::size_t>(extra);
+            if (extrasSeen_[bit])
+                return Fail("ключ \"" + name + "\" повторяется");
+            extrasSeen_[bit] = true;
+            extra_ = extra;
+            field_ = nullptr;
+            return true;
+        }
         if (name == kIdKey) {
             if (idSeen_)
                 return Fail("ключ \"id\" повторяется");
@@ -106,14 +146,28 @@ class RecordHandler {
     static constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
     static constexpr std::string_view kIdKey = "id";
 
+    // The keys of an estimate file that the run does not read.
+    enum class Extra { Format, Version, Lists, None };
+    static constexpr std::array<std::pair<std::string_view, Extra>, 3> kExtraKeys = {
+        {{kFormatKey, Extra::Format}, {kVersionKey, Extra::Version}, {kListsKey, Extra::Lists}}};
+
     bool SetId(std::string json) {
         idJson_ = std::move(json);
         idNext_ = false;
         return true;
     }
 
+    // A whole number: the mesh position, a list position or the version.
     template <typename T>
-    bool MeshIndex(bool fits, T value) {
+    bool Position(bool fits, T value) {
+        if (inLists_ && fits) {
+            estimate_.lists.back().second = static_cast<std::int32_t>(value);
+            return true;
+        }
+        if (extra_ == Extra::Version && !inLists_ && fits) {
+            estimate_.version = static_cast<std::int32_t>(value);
+            return true;
+        }
         if (inObject_ && field_ != nullptr &&
             std::holds_alternative<MeshIndexField>(field_->field) && fits) {
             values_.meshIntervalIndex = static_cast<std::int32_t>(value);
@@ -129,6 +183,15 @@ class RecordHandler {
                 "ключ \"id\": ожидается строка или целое число от -9223372036854775808 до "
                 "9223372036854775807");
         }
+        if (inLists_ || extra_ == Extra::Lists) {
+            return Fail("ключ \"" + std::string(kListsKey) +
+                        "\": ожидается объект, значения которого — целые числа от -2147483648 до "
+                        "2147483647");
+        }
+        if (extra_ == Extra::Format)
+            return Fail("ключ \"format\": ожидается строка");
+        if (extra_ == Extra::Version)
+            return Fail("ключ \"version\": ожидается целое число от -2147483648 до 2147483647");
         if (!inObject_ || field_ == nullptr)
             return Fail("ожидается объект JSON");
         const std::string name(field_->key);
@@ -151,7 +214,11 @@ class RecordHandler {
     FormValues& values_;
     std::string& error_;
     std::string& idJson_;
+    EstimateKeys& estimate_;
     bool inObject_ = false;
+    bool inLists_ = false;       // inside the list positions' object
+    Extra extra_ = Extra::None;  // the estimate key whose value comes next
+    std::bitset<3> extrasSeen_;
     bool idSeen_ = false;
     bool idNext_ = false;                // the value that comes next is the id
     const InputField* field_ = nullptr;  // the key whose value comes next
@@ -278,7 +345,7 @@ bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& err
 }
 
 bool ParseBatchRecord(std::string_view line, FormValues& values, std::string& error,
-                      std::string& idJson) {
+                      std::string& idJson, EstimateKeys* estimate) {
     idJson.clear();
     if (IsBlank(line)) {
         error = "пустая строка, ожидается объект JSON";
@@ -292,11 +359,15 @@ bool ParseBatchRecord(std::string_view line, FormValues& values, std::string& er
         return false;
     }
     values = StartValues();
-    RecordHandler handler(line, values, error, idJson);
+    EstimateKeys ignored;
+    if (estimate == nullptr)
+        estimate = &ignored;
+    *estimate = {};
+    RecordHandler handler(line, values, error, idJson, *estimate);
     if (Json::sax_parse(line.begin(), line.end(), &handler))
         return true;
     FindId(line, idJson);
     return false;
 }
 
-}  // namespace tavrolen::cli
+}  // namespace tavrolen::record

@@ -1,4 +1,4 @@
-#include "cli/simple_record.h"
+#include "record/simple_record.h"
 
 #include <array>
 #include <bitset>
@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "calc/input_fields.h"
-#include "cli/json_report.h"
+#include "record/json_text.h"
 
-namespace tavrolen::cli {
+namespace tavrolen::record {
 namespace {
 
 constexpr std::size_t kIdIndex = kInputFieldCount;  // "id" after the fields
@@ -255,4 +255,4 @@ bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& id
     return true;
 }
 
-}  // namespace tavrolen::cli
+}  // namespace tavrolen::record

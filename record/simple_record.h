@@ -12,7 +12,7 @@
 
 #include "calc/form_values.h"
 
-namespace tavrolen::cli {
+namespace tavrolen::record {
 
 // Sets `values` from `line` (the fields it does not name to the window's
 // start values) and `idJson` to its id, and returns true; or returns false
@@ -20,4 +20,4 @@ namespace tavrolen::cli {
 // partly set and must be read again.
 bool ReadSimpleRecord(std::string_view line, FormValues& values, std::string& idJson);
 
-}  // namespace tavrolen::cli
+}  // namespace tavrolen::record

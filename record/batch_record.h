@@ -1,15 +1,35 @@
 #pragma once
 
 // One line of --batch input: a JSON object whose keys are field names
-// ("BuildingLength", "UseTotalWallArea", "MeshIntervalIndex", ...) and an
-// optional "id" that the caller gets back with the result.
+// ("BuildingLength", "UseTotalWallArea", "MeshIntervalIndex", ...), an
+// optional "id" that the caller gets back with the result, and the optional
+// keys of an estimate file: "format" (a string), "version" (an integer) and
+// "PresetListIndex" (an object of integers), which a run does not read. An
+// estimate file is one such record over several lines.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/form_values.h"
 
-namespace tavrolen::cli {
+namespace tavrolen::record {
+
+// The keys that an estimate file (record/estimate.h) adds to a record and
+// that a run does not read: the file's kind, its version, and the positions
+// of the lists whose entry the fields do not give.
+inline constexpr std::string_view kFormatKey = "format";
+inline constexpr std::string_view kVersionKey = "version";
+inline constexpr std::string_view kListsKey = "PresetListIndex";
+
+struct EstimateKeys {
+    std::optional<std::string> format;
+    std::optional<std::int32_t> version;
+    std::vector<std::pair<std::string, std::int32_t>> lists;  // {"Block", 1}, in file order
+};
 
 // Resets `values` to the window's start values and sets the fields the line
 // names: texts and counts from JSON strings, switches from true/false,
@@ -32,8 +52,9 @@ bool ReadBatchRecord(std::string_view line, FormValues& values, std::string& err
                      std::string& idJson);
 
 // The same through the JSON parser alone, without the quick road for simple
-// records: what ReadBatchRecord must agree with.
+// records: what ReadBatchRecord must agree with. `estimate`, when given, gets
+// the estimate keys of a valid record.
 bool ParseBatchRecord(std::string_view line, FormValues& values, std::string& error,
-                      std::string& idJson);
+                      std::string& idJson, EstimateKeys* estimate = nullptr);
 
-}  // namespace tavrolen::cli
+}  // namespace tavrolen::record
