@@ -114,6 +114,14 @@ LRESULT CALLBACK CountEdit::SubclassProc(HWND edit, UINT message, WPARAM wParam,
             }
             break;
         }
+        case WM_NCPAINT: {
+            // The buttons overlap the field's frame: a frame drawn again (the
+            // focus coming or going) would cover their left edge, so they are
+            // drawn again after it.
+            const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+            InvalidateRect(count.upDown_, nullptr, TRUE);
+            return result;
+        }
         case WM_NCDESTROY:
             RemoveWindowSubclass(edit, SubclassProc, kSubclassId);
             break;

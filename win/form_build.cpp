@@ -84,7 +84,7 @@ void FormWindow::Build() {
     controls_.push_back(std::move(tooltips));
     auto panel = std::make_unique<ScrollingPane>(host_, window_);
     panel_ = panel.get();
-    panel_->onScroll = [this] { LayoutStack(); };
+    panel_->onScroll = [this] { PlaceSections(); };
     controls_.push_back(std::move(panel));
 
     for (const form::Control& designed : form::Controls()) {

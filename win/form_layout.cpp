@@ -87,15 +87,9 @@ void FormWindow::LayoutStack() {
         stackHeight += Scale(section.height, dpi_);
     }
     panel_->SetExtent(viewHeight, stackHeight);
-    RECT view;
-    GetClientRect(panel_->hwnd(), &view);
-    const int width =
-        std::max(0, static_cast<int>(view.right) - Scale(m.left, dpi_) - Scale(m.right, dpi_));
-    int top = Scale(m.top, dpi_) - panel_->Position();
+    const int width = SectionWidth();
     for (Section& section : sections_) {
         const int height = Scale(section.height, dpi_);
-        section.pane->Move(Scale(m.left, dpi_), top, width, height);
-        top += height;
         if (section.group != nullptr) {
             MoveWindow(section.group, 0, 0, width, height, TRUE);
         }
@@ -116,6 +110,25 @@ void FormWindow::LayoutStack() {
             // off: screen readers and the mouse find nothing there.
             child.control->Show(p.y + p.height <= section.height);
         }
+    }
+    PlaceSections();
+}
+
+int FormWindow::SectionWidth() const {
+    const form::Margins& m = form::Frame().inputMargins;
+    RECT view;
+    GetClientRect(panel_->hwnd(), &view);
+    return std::max(0, static_cast<int>(view.right) - Scale(m.left, dpi_) - Scale(m.right, dpi_));
+}
+
+void FormWindow::PlaceSections() {
+    const form::Margins& m = form::Frame().inputMargins;
+    const int width = SectionWidth();
+    int top = Scale(m.top, dpi_) - panel_->Position();
+    for (Section& section : sections_) {
+        const int height = Scale(section.height, dpi_);
+        section.pane->Move(Scale(m.left, dpi_), top, width, height);
+        top += height;
     }
     panel_->Repaint();
 }

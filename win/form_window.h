@@ -132,7 +132,12 @@ class FormWindow : private form::FormView {
     void MakeFonts();
     void ApplyFonts();
     void Layout();
+    // The sections' controls and heights, then PlaceSections.
     void LayoutStack();
+    // The sections one below the other from the panel's scroll position;
+    // their controls stay where they are in them.
+    void PlaceSections();
+    int SectionWidth() const;
     void PlaceOnScreen();
 
     // The view of the controls that the form controller works through.

@@ -38,7 +38,8 @@ ScrollingPane::ScrollingPane(ControlHost& host, HWND parent)
 }
 
 void ScrollingPane::SetExtent(int viewHeight, int contentHeight) {
-    position_ = std::clamp(position_, 0, std::max(0, contentHeight - viewHeight));
+    lastPosition_ = std::max(0, contentHeight - viewHeight);
+    position_ = std::clamp(position_, 0, lastPosition_);
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -51,8 +52,12 @@ void ScrollingPane::SetExtent(int viewHeight, int contentHeight) {
 }
 
 void ScrollingPane::ScrollTo(int position) {
+    // Past either end it stays where it is: nothing is laid out or drawn
+    // again for a wheel turned on at the bottom.
+    position = std::clamp(position, 0, lastPosition_);
     if (position != position_) {
         position_ = position;
+        SetScrollPos(hwnd(), SB_VERT, position_, TRUE);
         if (onScroll) {
             onScroll();
         }

@@ -20,7 +20,7 @@ class Pane : public Control {
 };
 
 // The scrolling pane moves nothing itself: it keeps the position and the
-// scroll bar, and asks the window to lay its content out again.
+// scroll bar, and asks the window to place its content again.
 class ScrollingPane : public Pane {
   public:
     ScrollingPane(ControlHost& host, HWND parent);
@@ -43,11 +43,12 @@ class ScrollingPane : public Pane {
     // Draws the whole pane afresh, backgrounds first.
     void Repaint();
 
-    // The position changed: the content is laid out again.
+    // The position changed: the content is placed again.
     std::function<void()> onScroll;
 
   private:
     int position_ = 0;
+    int lastPosition_ = 0;  // the content's bottom at the view's bottom
     int lineStep_ = 20;
     WheelNotches wheel_;
 };

@@ -4,7 +4,8 @@
 // messages: texts set as the edits take them, lists picked and boxes clicked
 // as the user does, keys posted and passed through the window's keyboard
 // handling. Errors, printing and the link go to recorders unless a test puts
-// the real ones back. Under Wine the tests run with its null display driver.
+// the real ones back. Under Wine the tests run with its null display driver;
+// scripts/test-windows runs the scrolling panel's again with its X11 driver.
 
 #include <windows.h>
 
