@@ -38,6 +38,9 @@ std::string ReadEstimate(std::string_view text, Estimate& estimate) {
         return "файл больше " + std::to_string(kEstimateMaxBytes / 1024) +
                " КиБ, это не файл расчета";
     }
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return "файл пуст";
+    }
     Estimate read;
     EstimateKeys keys;
     std::string error;

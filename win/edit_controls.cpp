@@ -136,7 +136,7 @@ ReportBox::ReportBox(ControlHost& host, HWND parent) {
            WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
                ES_NOHIDESEL,
            parent, WS_EX_CLIENTEDGE);
-    SetWindowSubclass(hwnd(), SubclassProc, kSubclassId, 0);
+    SetWindowSubclass(hwnd(), SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void ReportBox::Focus() {
@@ -184,8 +184,20 @@ bool ReportBox::OnColourStatic(HDC dc, LRESULT& brush) {
 }
 
 LRESULT CALLBACK ReportBox::SubclassProc(HWND report, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR) {
+                                         UINT_PTR, DWORD_PTR data) {
+    auto* self = reinterpret_cast<ReportBox*>(data);
     switch (message) {
+        case WM_CONTEXTMENU:
+            if (self->onContextMenu) {
+                POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                if (lParam == -1) {  // the menu key or Shift+F10
+                    at = {0, 0};
+                    ClientToScreen(report, &at);
+                }
+                self->onContextMenu(at);
+                return 0;
+            }
+            break;
         case WM_GETDLGCODE:
             // A multi-line edit asks for every key, Tab and Enter included;
             // the report keeps its arrows and characters and leaves Tab,

@@ -70,6 +70,10 @@ class ReportBox : public Control {
     std::vector<std::wstring> Lines() const;
     void SetLines(const std::vector<std::wstring>& lines);
 
+    // The context menu was asked for, at this point of the screen (by the
+    // keyboard: the box's top left corner).
+    std::function<void(POINT at)> onContextMenu;
+
   private:
     static LRESULT CALLBACK SubclassProc(HWND report, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR, DWORD_PTR);

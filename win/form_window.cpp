@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <stdexcept>
 
 #include "form/field_controls.h"
@@ -48,7 +50,9 @@ void ShowErrorBox(HWND owner, const std::wstring& text) {
                   MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT));
 }
 
-FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(ShellOpenLink) {
+FormWindow::FormWindow(std::wstring rememberedFile)
+    : print_(PrintOnDefaultPrinter), openLink_(ShellOpenLink) {
+    rememberedFile_ = std::move(rememberedFile);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -69,6 +73,8 @@ FormWindow::FormWindow() : print_(PrintOnDefaultPrinter), openLink_(ShellOpenLin
     dpi_ = DpiOf(window_);
     MakeFonts();
     Build();
+    report_->onContextMenu = [this](POINT at) { ShowReportMenu(at); };
+    DragAcceptFiles(window_, TRUE);  // a file dropped anywhere on the window
     ApplyFonts();
     PlaceOnScreen();
     ready_ = true;
@@ -137,6 +143,9 @@ void FormWindow::Show(int showCommand) {
 }
 
 bool FormWindow::TranslateKeyboard(MSG& message) {
+    if (window_ != nullptr && EstimateKey(message)) {
+        return true;
+    }
     if (window_ == nullptr || !IsDialogMessageW(window_, &message)) {
         return false;
     }
@@ -148,6 +157,69 @@ bool FormWindow::TranslateKeyboard(MSG& message) {
         }
     }
     return true;
+}
+
+bool FormWindow::EstimateKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || !IsChild(window_, message.hwnd) ||
+        GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    switch (message.wParam) {
+        case 'N':
+            controller_.NewEstimate();
+            return true;
+        case 'O':
+            controller_.OpenEstimate();
+            return true;
+        case 'S':
+            controller_.SaveEstimate();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FormWindow::ShowReportMenu(POINT at) {
+    enum Command : UINT { kCopy = 1, kNew, kOpen, kSave, kSelectAll };
+    const HWND report = report_->hwnd();
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(report, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | (start == end ? MF_GRAYED : 0), kCopy, L"Копировать\tCtrl+C");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kNew, (Text(form::kNewEstimateCommand) + L"\tCtrl+N").c_str());
+    AppendMenuW(menu, MF_STRING, kOpen, (Text(form::kOpenEstimateCommand) + L"\tCtrl+O").c_str());
+    AppendMenuW(menu, MF_STRING, kSave, (Text(form::kSaveEstimateCommand) + L"\tCtrl+S").c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kSelectAll, L"Выделить все\tCtrl+A");
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+        case kCopy:
+            SendMessageW(report, WM_COPY, 0, 0);
+            break;
+        case kNew:
+            controller_.NewEstimate();
+            break;
+        case kOpen:
+            controller_.OpenEstimate();
+            break;
+        case kSave:
+            controller_.SaveEstimate();
+            break;
+        case kSelectAll:
+            SelectAllText(report);
+            break;
+        default:
+            break;
+    }
+}
+
+void FormWindow::OpenEstimateFile(const std::wstring& path) {
+    controller_.OpenEstimateFile(Narrow(path));
 }
 
 win::Control* FormWindow::Find(std::string_view name) const {
@@ -252,6 +324,16 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const win::Control* target =
                 focus != nullptr && focus->TakesEnter() ? focus : defaultButton_;
             return MAKELRESULT(target != nullptr ? target->id() : 0, DC_HASDEFID);
+        }
+        case WM_DROPFILES: {
+            const auto drop = reinterpret_cast<HDROP>(wParam);
+            std::wstring file(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+            DragQueryFileW(drop, 0, file.data(), static_cast<UINT>(file.size() + 1));
+            DragFinish(drop);
+            if (!file.empty()) {
+                OpenEstimateFile(file);
+            }
+            return 0;
         }
         case WM_MOUSEWHEEL:
             // The wheel that no control took scrolls the input panel.

@@ -39,6 +39,7 @@
 #include "form/form_table.h"
 #include "form/form_view.h"
 #include "win/control.h"
+#include "win/file_dialogs.h"
 
 namespace tavrolen::win {
 
@@ -62,9 +63,10 @@ void ShowErrorBox(HWND owner, const std::wstring& text);
 class FormWindow : private form::FormView {
   public:
     // Creates the window, hidden, with every control in its start state
-    // (FormCreate has run). Throws std::runtime_error when the system cannot
-    // create it.
-    FormWindow();
+    // (FormCreate has run). The input is remembered in `rememberedFile`
+    // (RememberedFilePath() for the program); with none, nothing is
+    // remembered. Throws std::runtime_error when the system cannot create it.
+    explicit FormWindow(std::wstring rememberedFile = {});
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -86,6 +88,12 @@ class FormWindow : private form::FormView {
     void SetErrorDisplay(ErrorDisplay display) { showError_ = std::move(display); }
     void SetReportPrinter(ReportPrinter printer) { print_ = std::move(printer); }
     void SetLinkOpener(LinkOpener opener) { openLink_ = std::move(opener); }
+    // What asks for an estimate file; the common dialog by default.
+    void SetFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
+
+    // Opens an estimate file (named on the command line, dropped on the
+    // window): shown and calculated, or a message and the form unchanged.
+    void OpenEstimateFile(const std::wstring& path);
     // Whether closing the window ends the message loop (the program's window
     // does; a test's windows do not).
     void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
@@ -156,7 +164,20 @@ class FormWindow : private form::FormView {
     void Announce(std::string_view notice) override;
     void PrintReport(std::span<const std::string> lines, std::string_view title) override;
     void OpenLink(std::string_view link) override;
-
+    std::optional<std::string> AskOpenPath() override;
+    std::optional<std::string> AskSavePath() override;
+    std::string ReadEstimateFile(std::string_view path) override;
+    void WriteEstimateFile(std::string_view path, std::string_view text) override;
+    std::optional<std::string> ReadRemembered() override;
+    void WriteRemembered(std::string_view text) override;
+    void LogLine(std::string_view line) override;
+    std::optional<std::string> AskFile(FileQuestion question);
+    // The report's context menu: copy, the estimate commands, select all.
+    void ShowReportMenu(POINT at);
+    // Ctrl+N, Ctrl+O, Ctrl+S; true when `message` was one of them.
+    bool EstimateKey(const MSG& message);
+    std::wstring rememberedFile_;
+    FileAsker askFile_ = AskWithFileDialog;
     HWND window_ = nullptr;
     // Knows every control below; made before them and gone after them.
     ControlHost host_;

@@ -3,6 +3,11 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <stdexcept>
+
+#include "files/text_file.h"
+#include "record/estimate.h"
 #include "win/button_controls.h"
 #include "win/controls.h"
 #include "win/edit_controls.h"
@@ -109,6 +114,58 @@ void FormWindow::PrintReport(std::span<const std::string> lines, std::string_vie
 
 void FormWindow::OpenLink(std::string_view link) {
     openLink_(window_, Widen(link));
+}
+
+std::optional<std::string> FormWindow::AskFile(FileQuestion question) {
+    const std::wstring path = askFile_(window_, question);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    return Narrow(path);
+}
+
+std::optional<std::string> FormWindow::AskOpenPath() {
+    return AskFile(FileQuestion::Open);
+}
+
+std::optional<std::string> FormWindow::AskSavePath() {
+    return AskFile(FileQuestion::Save);
+}
+
+std::string FormWindow::ReadEstimateFile(std::string_view path) {
+    return files::ReadSmallFile(path, record::kEstimateMaxBytes);
+}
+
+void FormWindow::WriteEstimateFile(std::string_view path, std::string_view text) {
+    files::WriteFileAtomically(path, text);
+}
+
+std::optional<std::string> FormWindow::ReadRemembered() {
+    if (rememberedFile_.empty() ||
+        GetFileAttributesW(rememberedFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return std::nullopt;  // nothing remembered yet
+    }
+    try {
+        return files::ReadSmallFile(Narrow(rememberedFile_), record::kEstimateMaxBytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Narrow(rememberedFile_) + ": " + error.what());
+    }
+}
+
+void FormWindow::WriteRemembered(std::string_view text) {
+    if (rememberedFile_.empty()) {
+        return;
+    }
+    try {
+        files::MakeFolders(Narrow(rememberedFile_.substr(0, rememberedFile_.rfind(L'\\'))));
+        files::WriteFileAtomically(Narrow(rememberedFile_), text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Narrow(rememberedFile_) + ": " + error.what());
+    }
+}
+
+void FormWindow::LogLine(std::string_view line) {
+    std::fprintf(stderr, "Tavrolen: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace tavrolen::win

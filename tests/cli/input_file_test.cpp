@@ -114,7 +114,8 @@ TEST_F(InputFile, WhatIsNoEstimateEndsWithItsReasonAndStatus6) {
         std::string text;
         const char* reason;
     } cases[] = {
-        {"empty", "", "пустая строка, ожидается объект JSON"},
+        {"empty", "", "файл пуст"},
+        {"only line feeds", "\n\n", "файл пуст"},
         {"nul", estimate.substr(0, 40) + '\0' + estimate.substr(40),
          "не JSON: нулевой байт в позиции 41"},
         {"other program", R"({"name": "notes", "items": [1, 2]})", "неизвестный ключ \"name\""},

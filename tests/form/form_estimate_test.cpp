@@ -121,7 +121,7 @@ TEST(FormEstimateRemembered, WhatCannotBeRestoredIsLeftOutWithOneLogLine) {
         std::string text;
         const char* reason;  // the log line ends with it
     } cases[] = {
-        {"", "пустая строка, ожидается объект JSON"},
+        {"", "файл пуст"},
         {good.substr(0, good.size() / 2), "не JSON: строка оборвана"},
         {with("\"7\"", std::string("\"7\0\"", 4)), "не JSON: нулевой байт в позиции"},
         {R"({"name": "другая программа", "items": [1, 2]})", "неизвестный ключ \"name\""},

@@ -6,9 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -108,8 +108,8 @@ class EstimateTest : public QObject {
                 // Qt's entries hold their key in the text, ours as a shortcut;
                 // the menu shows both alike.
                 for (const QAction* action : menu->actions()) {
-                    QString text = action->isSeparator() ? QStringLiteral("-")
-                                                         : action->text().remove(u'&');
+                    QString text =
+                        action->isSeparator() ? QStringLiteral("-") : action->text().remove(u'&');
                     if (!action->shortcut().isEmpty()) {
                         text += u'\t' + action->shortcut().toString(QKeySequence::NativeText);
                     }
@@ -123,8 +123,8 @@ class EstimateTest : public QObject {
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
         QApplication::sendEvent(viewport, &event);
         const QStringList expected = {
-            QStringLiteral("Копировать\tCtrl+C"),      QStringLiteral("-"),
-            QStringLiteral("Новый расчет\tCtrl+N"),    QStringLiteral("Открыть расчет…\tCtrl+O"),
+            QStringLiteral("Копировать\tCtrl+C"),        QStringLiteral("-"),
+            QStringLiteral("Новый расчет\tCtrl+N"),      QStringLiteral("Открыть расчет…\tCtrl+O"),
             QStringLiteral("Сохранить расчет…\tCtrl+S"), QStringLiteral("-"),
             QStringLiteral("Выделить всё\tCtrl+A")};
         QCOMPARE(texts, expected);
@@ -157,7 +157,8 @@ class EstimateTest : public QObject {
         QStringList house;
         {
             FormFixture source;
-            source.form().SetFileAsker([&](QWidget*, FileQuestion, const QString&) { return file; });
+            source.form().SetFileAsker(
+                [&](QWidget*, FileQuestion, const QString&) { return file; });
             TypeAHouse(source);
             house = tavrolen::test::InputStates(source);
             QTest::keyClick(source.Get("Edit_h"), Qt::Key_S, Qt::ControlModifier);
@@ -202,9 +203,8 @@ class EstimateTest : public QObject {
         QCOMPARE(tavrolen::test::InputStates(fixture), before);
         QCOMPARE(fixture.ReportLines(), report);
         QCOMPARE(fixture.errors().size(), 1);
-        QCOMPARE(fixture.errors().constFirst(),
-                 QStringLiteral("Не удалось открыть расчет «") + path + QStringLiteral("»: ") +
-                     reason);
+        QCOMPARE(fixture.errors().constFirst(), QStringLiteral("Не удалось открыть расчет «") +
+                                                    path + QStringLiteral("»: ") + reason);
     }
 
     // The remembered file's folder cannot be made (its place is a file) and

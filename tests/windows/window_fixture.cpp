@@ -33,7 +33,13 @@ void WindowTest::SetUp() {
         return InitCommonControlsEx(&init) != FALSE;
     }();
     ASSERT_TRUE(controls);
-    window_ = std::make_unique<win::FormWindow>();
+    MakeWindow();
+}
+
+void WindowTest::MakeWindow(const std::wstring& rememberedFile) {
+    window_.reset();
+    Pump();
+    window_ = std::make_unique<win::FormWindow>(rememberedFile);
     window_->SetErrorDisplay([this](HWND, const std::wstring& text) { errors_.push_back(text); });
     window_->SetReportPrinter(
         [this](const std::vector<std::wstring>& lines) { printed_.push_back(lines); });

@@ -33,6 +33,9 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Replaces the window by a new one with the recorders, shown; the input
+    // is remembered in `rememberedFile` (none: nowhere).
+    void MakeWindow(const std::wstring& rememberedFile = {});
 
     HWND Control(std::string_view name) const;
     HWND Field(const FieldRef& field) const;

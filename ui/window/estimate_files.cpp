@@ -16,9 +16,9 @@ QString RememberedFilePath() {
 
 QString AskWithFileDialog(QWidget* parent, FileQuestion question, const QString& folder) {
     const bool save = question == FileQuestion::Save;
-    QFileDialog dialog(parent,
-                       QString::fromUtf8(save ? form::kSaveEstimateTitle : form::kOpenEstimateTitle),
-                       folder);
+    QFileDialog dialog(
+        parent, QString::fromUtf8(save ? form::kSaveEstimateTitle : form::kOpenEstimateTitle),
+        folder);
     dialog.setNameFilters({QString::fromUtf8(form::kEstimateFileKind) + QStringLiteral(" (*") +
                                QString::fromUtf8(form::kEstimateFileSuffix) + u')',
                            QString::fromUtf8(form::kAllFilesKind) + QStringLiteral(" (*)")});
