@@ -59,7 +59,8 @@ class EstimateWindowTest : public WindowTest {
         WindowTest::SetUp();
         wchar_t temp[MAX_PATH + 1] = {};
         GetTempPathW(MAX_PATH, temp);
-        folder_ = fs::path(temp) / (L"tavrolen-estimates-" + std::to_wstring(GetCurrentProcessId()));
+        folder_ =
+            fs::path(temp) / (L"tavrolen-estimates-" + std::to_wstring(GetCurrentProcessId()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -204,9 +205,9 @@ TEST_F(EstimateWindowTest, AFileThatIsNoEstimateLeavesTheFormAlone) {
         Pump();
         EXPECT_EQ(InputStates(*window_), before);
         EXPECT_EQ(Report(), report);
-        EXPECT_EQ(errors_, std::vector<std::wstring>{win::Widen(
-                               "Не удалось открыть расчет «" + win::Narrow(path.wstring()) +
-                               "»: " + c.reason)});
+        EXPECT_EQ(errors_, std::vector<std::wstring>{win::Widen("Не удалось открыть расчет «" +
+                                                                win::Narrow(path.wstring()) +
+                                                                "»: " + c.reason)});
     }
 }
 
