@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -135,6 +136,42 @@ TEST_F(EstimateWindowTest, KeysSaveStartAgainAndOpen) {
     PressWithControl('O');
     EXPECT_EQ(InputStates(*window_), house);
     EXPECT_EQ(Report(), report);  // calculated at once
+    EXPECT_TRUE(errors_.empty());
+}
+
+// The common dialogs, answered from a timer while they run: the name typed
+// into the file name box, then OK. A name without a suffix gets
+// ".tavrolen.json".
+std::wstring dialogAnswer;
+void AnswerTheNextFileDialog(HWND window) {
+    SetTimer(window, 2, 50, [](HWND owner, UINT, UINT_PTR id, DWORD) {
+        const HWND dialog = GetLastActivePopup(owner);
+        if (dialog == owner) {
+            return;  // not open yet
+        }
+        KillTimer(owner, id);
+        for (const int box : {cmb13, edt1}) {
+            SetDlgItemTextW(dialog, box, dialogAnswer.c_str());
+        }
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+}
+
+TEST_F(EstimateWindowTest, SavedAndOpenedThroughTheCommonDialogs) {
+    TypeAHouse();
+    const std::vector<std::wstring> house = InputStates(*window_);
+    dialogAnswer = (folder_ / L"дом").wstring();
+    AnswerTheNextFileDialog(window_->hwnd());
+    PressWithControl('S');
+    const fs::path saved = folder_ / L"дом.tavrolen.json";
+    ASSERT_TRUE(fs::exists(saved));
+    PressWithControl('N');
+    ASSERT_NE(InputStates(*window_), house);
+    dialogAnswer = saved.wstring();
+    AnswerTheNextFileDialog(window_->hwnd());
+    PressWithControl('O');
+    EXPECT_EQ(InputStates(*window_), house);
+    EXPECT_FALSE(Report().empty());
     EXPECT_TRUE(errors_.empty());
 }
 
