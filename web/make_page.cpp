@@ -170,8 +170,10 @@ class PageWriter {
         out_ += "<link rel=\"apple-touch-icon\" href=\"icons/tavrolen-256.png\">\n";
         out_ += "<link rel=\"stylesheet\" href=\"style.css\">\n";
         out_ += "<link rel=\"preload\" href=\"tavrolen.wasm\" as=\"fetch\" crossorigin>\n";
-        out_ += "<script src=\"tavrolen.js\" defer></script>\n";
-        out_ += "<script src=\"app.js\" defer></script>\n";
+        // Both run as soon as they arrive: the WebAssembly compiles while the
+        // rest of the page is parsed (app.js waits for the DOM after that).
+        out_ += "<script id=\"tavrolen-script\" src=\"tavrolen.js\" async></script>\n";
+        out_ += "<script src=\"app.js\" async></script>\n";
         out_ += "</head>\n<body>\n";
         out_ += "<header><h1>" + Escaped(title) + "</h1></header>\n";
         // Inert until the controller has loaded: nothing typed or clicked

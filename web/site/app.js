@@ -4,6 +4,16 @@
 // calls to the DOM. What the form does (presets, section moves, the count
 // rule, the input check, the report) is decided by the controller only.
 (async () => {
+  // The module first, while the page may still be parsed; then the DOM.
+  if (typeof createTavrolen === 'undefined') {
+    const script = document.getElementById('tavrolen-script');
+    await new Promise((done) => script.addEventListener('load', done, { once: true }));
+  }
+  const loading = createTavrolen();
+  if (document.readyState === 'loading') {
+    await new Promise((done) => document.addEventListener('DOMContentLoaded', done, { once: true }));
+  }
+
   const byId = (id) => document.getElementById(id);
   const form = byId('form');
   const report = byId('RichEdit');
@@ -144,7 +154,7 @@
   };
   const rememberedKey = 'tavrolen.last';
 
-  const tavrolen = await createTavrolen();
+  const tavrolen = await loading;
   const page = new tavrolen.Page(view);
 
   // Every event reaches the controller through here: a new event has no
