@@ -151,12 +151,37 @@ void WriteFileAtomically(std::string_view path, std::string_view text) {
     }
 }
 
-void MakeFolders(std::string_view path) {
-    std::error_code error;
-    fs::create_directories(PathOf(path), error);
-    if (error) {
-        Fail(error.value());
+namespace {
+
+// Runs `step`, its failure's reason prefixed with the file's name.
+template <typename Step>
+auto NamingTheFile(std::string_view path, Step&& step) {
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(path) + ": " + error.what());
     }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadKeptFile(std::string_view path, std::size_t maxBytes) {
+    std::error_code error;
+    if (!fs::exists(PathOf(path), error)) {
+        return std::nullopt;  // nothing kept yet
+    }
+    return NamingTheFile(path, [&] { return ReadSmallFile(path, maxBytes); });
+}
+
+void WriteKeptFile(std::string_view path, std::string_view text) {
+    NamingTheFile(path, [&] {
+        std::error_code error;
+        fs::create_directories(PathOf(path).parent_path(), error);
+        if (error) {
+            Fail(error.value());
+        }
+        WriteFileAtomically(path, text);
+    });
 }
 
 }  // namespace tavrolen::files

@@ -6,6 +6,7 @@
 // "на диске нет места").
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,10 @@ std::string ReadSmallFile(std::string_view path, std::size_t maxBytes);
 // one, and no temporary file.
 void WriteFileAtomically(std::string_view path, std::string_view text);
 
-// Creates a folder and the folders above it that are missing.
-void MakeFolders(std::string_view path);
+// The remembered input's file, for every window: none while it does not
+// exist yet; writing makes the folders above it first. A failure names the
+// file: "/home/u/.config/tavrolen/last.json: нет доступа".
+std::optional<std::string> ReadKeptFile(std::string_view path, std::size_t maxBytes);
+void WriteKeptFile(std::string_view path, std::string_view text);
 
 }  // namespace tavrolen::files

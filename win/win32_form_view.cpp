@@ -141,26 +141,15 @@ void FormWindow::WriteEstimateFile(std::string_view path, std::string_view text)
 }
 
 std::optional<std::string> FormWindow::ReadRemembered() {
-    if (rememberedFile_.empty() ||
-        GetFileAttributesW(rememberedFile_.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return std::nullopt;  // nothing remembered yet
+    if (rememberedFile_.empty()) {
+        return std::nullopt;  // no place to keep it
     }
-    try {
-        return files::ReadSmallFile(Narrow(rememberedFile_), record::kEstimateMaxBytes);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(Narrow(rememberedFile_) + ": " + error.what());
-    }
+    return files::ReadKeptFile(Narrow(rememberedFile_), record::kEstimateMaxBytes);
 }
 
 void FormWindow::WriteRemembered(std::string_view text) {
-    if (rememberedFile_.empty()) {
-        return;
-    }
-    try {
-        files::MakeFolders(Narrow(rememberedFile_.substr(0, rememberedFile_.rfind(L'\\'))));
-        files::WriteFileAtomically(Narrow(rememberedFile_), text);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(Narrow(rememberedFile_) + ": " + error.what());
+    if (!rememberedFile_.empty()) {
+        files::WriteKeptFile(Narrow(rememberedFile_), text);
     }
 }
 

@@ -176,25 +176,15 @@ void TFormCalc::WriteEstimateFile(std::string_view path, std::string_view text) 
 }
 
 std::optional<std::string> TFormCalc::ReadRemembered() {
-    if (rememberedFile_.isEmpty() || !QFileInfo::exists(rememberedFile_)) {
-        return std::nullopt;  // nothing remembered yet
+    if (rememberedFile_.isEmpty()) {
+        return std::nullopt;  // no place to keep it
     }
-    try {
-        return files::ReadSmallFile(rememberedFile_.toStdString(), record::kEstimateMaxBytes);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(rememberedFile_.toStdString() + ": " + error.what());
-    }
+    return files::ReadKeptFile(rememberedFile_.toStdString(), record::kEstimateMaxBytes);
 }
 
 void TFormCalc::WriteRemembered(std::string_view text) {
-    if (rememberedFile_.isEmpty()) {
-        return;
-    }
-    try {
-        files::MakeFolders(QFileInfo(rememberedFile_).absolutePath().toStdString());
-        files::WriteFileAtomically(rememberedFile_.toStdString(), text);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(rememberedFile_.toStdString() + ": " + error.what());
+    if (!rememberedFile_.isEmpty()) {
+        files::WriteKeptFile(rememberedFile_.toStdString(), text);
     }
 }
 
