@@ -18,11 +18,13 @@ set(GMP_LIBRARY ${tavrolen_web_deps}/lib/libmpfr.a CACHE FILEPATH "")
 set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/host-headers CACHE PATH "")
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/host-headers CACHE PATH "")
 
-# Exceptions carry every refusal and floating-point error of a run. MPFR's
+# Exceptions carry every refusal and floating-point error of a run: as
+# WebAssembly's own exceptions, smaller and faster than emscripten's
+# JavaScript ones (browsers since 2021, node 17). MPFR's
 # header is told that its GMP is mini-gmp (no mpq_t, no random states).
 # WebAssembly rounds to nearest only: -frounding-math has nothing to keep
 # there (the MPFR backend rounds itself), and clang says so once a file.
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions -DMPFR_USE_MINI_GMP=1 -Wno-unsupported-floating-point-opt")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -DMPFR_USE_MINI_GMP=1 -Wno-unsupported-floating-point-opt")
 # The page's download is its start-up: the smallest code, across the libraries.
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -flto -DNDEBUG" CACHE STRING "")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")

@@ -1,8 +1,9 @@
-// What the page's JavaScript may call: the form controller over the page's
-// view object, and the count rule's steps. Each DOM event of the page maps to
-// one of these; the rules behind them live in form/ and calc/ only.
+// What the page's JavaScript may call (through web/page_module.js): the form
+// controller over the page's view, and the count rule's steps. Each DOM event
+// of the page maps to one of these; the rules behind them live in form/ and
+// calc/ only. Texts come and go as blocks (web/text_block.h).
 
-#include <emscripten/bind.h>
+#include <emscripten/em_macros.h>
 
 #include <optional>
 #include <string>
@@ -12,62 +13,87 @@
 #include "form/site_link.h"
 #include "version_values.h"
 #include "web/page_view.h"
+#include "web/text_block.h"
 
 namespace tavrolen::web {
 
 namespace {
 
-// The controller with the page's view; JavaScript holds one for the page.
-class Page {
-  public:
-    explicit Page(emscripten::val view)
-        : view_(std::move(view)), controller_(view_, form::kWebMedium) {}
-
-    void Start() { controller_.Start(); }
-    void Calculate() { controller_.Calculate(); }
-    void ListPicked(const std::string& list) { controller_.ListPicked(list); }
-    void CountChanged(const std::string& count) { controller_.CountChanged(count); }
-    void TotalAreaClicked(const std::string& box) { controller_.TotalAreaClicked(box); }
-    void Print() { controller_.Print(); }
-    void OpenSite() { controller_.OpenSite(version_values::kFileVersionText); }
-    void NewEstimate() { controller_.NewEstimate(); }
-    void OpenEstimateText(const std::string& name, const std::string& text) {
-        controller_.OpenEstimateText(name, text);
-    }
-    void SaveEstimate() { controller_.SaveEstimate(); }
-
-  private:
-    PageView view_;
-    form::FormController controller_;
+// The page's one form: its view and controller, from the page's start.
+struct Page {
+    PageView view;
+    form::FormController controller{view, form::kWebMedium};
 };
 
-std::string SteppedCountText(const std::string& text, int steps) {
-    return form::SteppedCountText(text, steps);
-}
+std::optional<Page> page;
 
-// The text leaving a count leaves in it; null when it stays.
-emscripten::val RangeLimitedCountText(const std::string& text) {
-    const std::optional<std::string> limited = form::RangeLimitedCountText(text);
-    return limited ? emscripten::val(*limited) : emscripten::val::null();
+form::FormController& Controller() {
+    if (!page) {
+        page.emplace();
+    }
+    return page->controller;
 }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(tavrolen_page) {
-    emscripten::class_<Page>("Page")
-        .constructor<emscripten::val>()
-        .function("start", &Page::Start)
-        .function("calculate", &Page::Calculate)
-        .function("listPicked", &Page::ListPicked)
-        .function("countChanged", &Page::CountChanged)
-        .function("totalAreaClicked", &Page::TotalAreaClicked)
-        .function("print", &Page::Print)
-        .function("openSite", &Page::OpenSite)
-        .function("newEstimate", &Page::NewEstimate)
-        .function("openEstimateText", &Page::OpenEstimateText)
-        .function("saveEstimate", &Page::SaveEstimate);
-    emscripten::function("steppedCountText", &SteppedCountText);
-    emscripten::function("rangeLimitedCountText", &RangeLimitedCountText);
+}  // namespace tavrolen::web
+
+using tavrolen::web::Controller;
+using tavrolen::web::NewText;
+using tavrolen::web::TakeText;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_start() {
+    Controller().Start();
 }
 
-}  // namespace tavrolen::web
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_calculate() {
+    Controller().Calculate();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_list_picked(char* list) {
+    Controller().ListPicked(TakeText(list));
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_count_changed(char* count) {
+    Controller().CountChanged(TakeText(count));
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_total_area_clicked(char* box) {
+    Controller().TotalAreaClicked(TakeText(box));
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_print() {
+    Controller().Print();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_open_site() {
+    Controller().OpenSite(tavrolen::version_values::kFileVersionText);
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_new_estimate() {
+    Controller().NewEstimate();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_open_estimate_text(char* name, char* text) {
+    const std::string fileName = TakeText(name);
+    Controller().OpenEstimateText(fileName, TakeText(text));
+}
+
+EMSCRIPTEN_KEEPALIVE void tavrolen_page_save_estimate() {
+    Controller().SaveEstimate();
+}
+
+EMSCRIPTEN_KEEPALIVE char* tavrolen_stepped_count_text(char* text, int steps) {
+    return NewText(tavrolen::form::SteppedCountText(TakeText(text), steps));
+}
+
+// The text leaving a count leaves in it; 0 when it stays.
+EMSCRIPTEN_KEEPALIVE char* tavrolen_range_limited_count_text(char* text) {
+    const std::optional<std::string> limited =
+        tavrolen::form::RangeLimitedCountText(TakeText(text));
+    return limited ? NewText(*limited) : nullptr;
+}
+
+}  // extern "C"

@@ -1,10 +1,8 @@
 #pragma once
 
 // The web page's side of the form controller: every call of the view goes to
-// the page's JavaScript object (web/site/app.js), which writes the DOM. Only
-// strings, numbers and booleans cross.
-
-#include <emscripten/val.h>
+// the page's JavaScript view object (web/site/app.js), which writes the DOM.
+// Only texts, numbers and yes/no cross (web/page_module.js).
 
 #include "form/form_view.h"
 
@@ -12,8 +10,6 @@ namespace tavrolen::web {
 
 class PageView final : public form::FormView {
   public:
-    explicit PageView(emscripten::val page) : page_(std::move(page)) {}
-
     std::string ControlText(std::string_view control) override;
     void SetControlText(std::string_view control, std::string_view text) override;
     bool IsChecked(std::string_view checkBox) override;
@@ -38,9 +34,6 @@ class PageView final : public form::FormView {
     std::optional<std::string> ReadRemembered() override;
     void WriteRemembered(std::string_view text) override;
     void LogLine(std::string_view line) override;
-
-  private:
-    emscripten::val page_;
 };
 
 }  // namespace tavrolen::web

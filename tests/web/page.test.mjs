@@ -127,6 +127,13 @@ test('a refused field: the report emptied, the message shown and tied to the fie
   assert.ok(focus.description.startsWith(message));
   assert.deepEqual(await axeViolations(page), []);
 
+  // Every character crosses to the controller and back: one of four UTF-8
+  // bytes, and a NUL, which the message names.
+  await page.evaluate(() => { document.getElementById('Edit_b').value = 'a\u0000😀'; });
+  await page.click('#ButtonCalc');
+  assert.ok((await page.textContent('#error-text')).startsWith('Длина строения: «a<U+0000>😀»\u00A0— не число.'));
+  await page.keyboard.press('Enter');
+
   // Mended and calculated again: the mark goes.
   await page.fill('#Edit_b', '7');
   await page.press('#Edit_b', 'Enter');

@@ -10,6 +10,13 @@
     await new Promise((done) => script.addEventListener('load', done, { once: true }));
   }
   const loading = createTavrolen();
+  // Opens the local storage while the module still loads: its first use
+  // waits for the browser to read it.
+  try {
+    void localStorage.length;
+  } catch {
+    // storage switched off: nothing is remembered
+  }
   if (document.readyState === 'loading') {
     await new Promise((done) => document.addEventListener('DOMContentLoaded', done, { once: true }));
   }
@@ -76,8 +83,11 @@
       byId(name).selectedIndex = index;
     },
     setEnabled(name, enabled) {
-      byId(name).disabled = !enabled;
-      for (const button of stepButtons(name)) button.disabled = !enabled;
+      const el = byId(name);
+      el.disabled = !enabled;
+      if (isCount(el)) {
+        for (const button of stepButtons(name)) button.disabled = !enabled;
+      }
     },
     // The rows below the section's new height are cut off, as in the window.
     setSectionHeight(section, height) {
