@@ -14,7 +14,9 @@
 namespace tavrolen::record {
 namespace {
 
-using Json = nlohmann::json;
+// The JSON type estimate files are written with (record/estimate.cpp): one
+// copy of the library's parser and writer in the program.
+using Json = nlohmann::ordered_json;
 
 // Receives the parser's events and writes the values straight into the
 // FormValues, so a record builds no JSON tree.

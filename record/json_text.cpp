@@ -104,7 +104,9 @@ void AppendJsonString(std::string_view text, std::string& out) {
         out += '"';
         return;
     }
-    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // ordered_json, as everywhere in record/: one copy of the library's writer.
+    out += nlohmann::ordered_json(text).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace tavrolen::record

@@ -162,18 +162,19 @@ class PageWriter {
         out_ += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
         out_ += "<meta http-equiv=\"Content-Security-Policy\"" +
                 Attr("content", kContentSecurityPolicy) + ">\n";
+        // The WebAssembly is the longest download: asked for first. Both
+        // scripts run as soon as they arrive: the WebAssembly compiles while
+        // the rest of the page is parsed (app.js waits for the DOM after that).
+        out_ += "<link rel=\"preload\" href=\"tavrolen.wasm\" as=\"fetch\" crossorigin>\n";
+        out_ += "<script id=\"tavrolen-script\" src=\"tavrolen.js\" async></script>\n";
+        out_ += "<script src=\"app.js\" async></script>\n";
+        out_ += "<link rel=\"stylesheet\" href=\"style.css\">\n";
         out_ += "<title>" + Escaped(title) + "</title>\n";
         out_ += "<meta name=\"description\"" + Attr("content", kPageDescription) + ">\n";
         out_ += "<meta name=\"theme-color\" content=\"#3a6ea5\">\n";
         out_ += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
         out_ += "<link rel=\"icon\" href=\"icons/tavrolen-32.png\" sizes=\"32x32\">\n";
         out_ += "<link rel=\"apple-touch-icon\" href=\"icons/tavrolen-256.png\">\n";
-        out_ += "<link rel=\"stylesheet\" href=\"style.css\">\n";
-        out_ += "<link rel=\"preload\" href=\"tavrolen.wasm\" as=\"fetch\" crossorigin>\n";
-        // Both run as soon as they arrive: the WebAssembly compiles while the
-        // rest of the page is parsed (app.js waits for the DOM after that).
-        out_ += "<script id=\"tavrolen-script\" src=\"tavrolen.js\" async></script>\n";
-        out_ += "<script src=\"app.js\" async></script>\n";
         out_ += "</head>\n<body>\n";
         out_ += "<header><h1>" + Escaped(title) + "</h1></header>\n";
         // Inert until the controller has loaded: nothing typed or clicked
