@@ -73,11 +73,13 @@ try {
 
 const kb = (bytes) => (bytes / 1000).toFixed(1);
 const ms = (value) => value.toFixed(0);
+// The median, and the fastest and slowest run beside it.
+const spread = (values) => `${ms(median(values))} ms (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
 console.log(`${runs} runs, medians; "Fast 3G" and 4x CPU slowdown for the visits`);
 console.log(`first visit:  ${kb(median(results.first.map((r) => r.bytesUntilReady)))} kB until usable, ` +
             `${kb(median(results.first.map((r) => r.bytes)))} kB with the offline copies, ` +
-            `usable after ${ms(median(results.first.map((r) => r.ready)))} ms`);
+            `usable after ${spread(results.first.map((r) => r.ready))}`);
 console.log(`repeat visit: ${kb(median(results.repeat.map((r) => r.bytes)))} kB, ` +
-            `usable after ${ms(median(results.repeat.map((r) => r.ready)))} ms`);
+            `usable after ${spread(results.repeat.map((r) => r.ready))}`);
 console.log(`click to drawn report: ${median(results.clickFast).toFixed(1)} ms, ` +
             `${median(results.clickSlow).toFixed(1)} ms with 4x CPU slowdown`);
