@@ -177,6 +177,8 @@ class PageWriter {
         out_ += "<link rel=\"apple-touch-icon\" href=\"icons/tavrolen-256.png\">\n";
         out_ += "</head>\n<body>\n";
         out_ += "<header><h1>" + Escaped(title) + "</h1></header>\n";
+        out_ += "<p id=\"load-error\" class=\"load-error\" role=\"alert\" hidden>" +
+                Escaped(kLoadFailedMessage) + "</p>\n";
         // Inert until the controller has loaded: nothing typed or clicked
         // before then is lost on the way to it.
         out_ += "<main id=\"form\" inert" + Attr("data-version", version) + ">\n";

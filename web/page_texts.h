@@ -12,6 +12,11 @@ inline constexpr char kShareButton[] = "Поделиться";
 // The count fields' buttons, for touch; the keyboard steps with the arrows.
 inline constexpr char kStepDownButton[] = "Уменьшить";
 inline constexpr char kStepUpButton[] = "Увеличить";
+// Shown when the calculator's program cannot be loaded or run: no network
+// on the first visit, or a browser without WebAssembly's exceptions.
+inline constexpr char kLoadFailedMessage[] =
+    "Калькулятор не загрузился: нет связи с сайтом или браузер слишком старый. "
+    "Обновите страницу; если не поможет, откройте ее в новой версии браузера.";
 inline constexpr char kPageDescription[] =
     "Расчет керамзитобетонных блоков, раствора, кладочной сетки и нагрузки стен на фундамент.";
 

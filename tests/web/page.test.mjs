@@ -292,6 +292,23 @@ test('after one visit the page opens and calculates offline', async () => {
   await context.close();
 });
 
+test('a program that cannot load or run is said so, in an alert, and the form stays inert', async () => {
+  for (const [file, failure] of [['tavrolen.js', 'abort'], ['tavrolen.wasm', 'abort'], ['tavrolen.wasm', 'not WebAssembly']]) {
+    const context = await bench.browser.newContext();
+    const page = await context.newPage();
+    await page.route(`**/${file}`, (route) => (failure === 'abort'
+      ? route.abort()
+      : route.fulfill({ contentType: 'application/wasm', body: 'not WebAssembly' })));
+    page.on('pageerror', () => {}); // the module's own report of the failure
+    await page.goto(`${bench.origin}/`);
+    await page.waitForSelector('#load-error', { state: 'visible', timeout: 30000 });
+    assert.equal(await page.getAttribute('#load-error', 'role'), 'alert', `${file}: ${failure}`);
+    assert.match(await page.textContent('#load-error'), /^Калькулятор не загрузился/);
+    assert.equal(await page.$eval('#form', (form) => form.inert), true);
+    await context.close();
+  }
+});
+
 test('a new build replaces the old files on the next visit', async () => {
   const folder = mkdtempSync(join(tmpdir(), 'tavrolen-site-'));
   cpSync(siteFolder, folder, { recursive: true });

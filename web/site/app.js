@@ -5,11 +5,21 @@
 // rule, the input check, the report) is decided by the controller only.
 (async () => {
   // The module first, while the page may still be parsed; then the DOM.
+  // The window's load comes after every script, loaded or failed.
   if (typeof createTavrolen === 'undefined') {
     const script = document.getElementById('tavrolen-script');
-    await new Promise((done) => script.addEventListener('load', done, { once: true }));
+    await new Promise((done) => {
+      script.addEventListener('load', done, { once: true });
+      script.addEventListener('error', done, { once: true });
+      window.addEventListener('load', done, { once: true });
+    });
   }
-  const loading = createTavrolen();
+  // A failure, thrown or rejected, is awaited below, once the DOM is there.
+  const loading = (async () => {
+    if (typeof createTavrolen === 'undefined') throw new Error('tavrolen.js did not load');
+    return createTavrolen();
+  })();
+  loading.catch(() => {});
   // Opens the local storage while the module still loads: its first use
   // waits for the browser to read it.
   try {
@@ -164,7 +174,15 @@
   };
   const rememberedKey = 'tavrolen.last';
 
-  const tavrolen = await loading;
+  let tavrolen;
+  try {
+    tavrolen = await loading;
+  } catch (error) {
+    // The form stays inert: nothing could reach a controller.
+    console.error(error);
+    byId('load-error').hidden = false;
+    return;
+  }
   const page = new tavrolen.Page(view);
 
   // Every event reaches the controller through here: a new event has no
