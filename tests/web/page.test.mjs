@@ -40,9 +40,10 @@ const estimateOptions = [
   '--block-weight', '10.5', '--block-price', '0',
 ];
 
-async function axeViolations(page) {
+async function axeViolations(page, rulesOff = []) {
   await page.evaluate(axeSource);
-  const result = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  const rules = Object.fromEntries(rulesOff.map((rule) => [rule, { enabled: false }]));
+  const result = await page.evaluate(async (options) => (await window.axe.run(document, options)).violations, { rules });
   return result.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
@@ -305,6 +306,9 @@ test('a program that cannot load or run is said so, in an alert, and the form st
     assert.equal(await page.getAttribute('#load-error', 'role'), 'alert', `${file}: ${failure}`);
     assert.match(await page.textContent('#load-error'), /^Калькулятор не загрузился/);
     assert.equal(await page.$eval('#form', (form) => form.inert), true);
+    // The inert form is out of the accessibility tree, its main landmark
+    // with it: nothing in it could be used.
+    assert.deepEqual(await axeViolations(page, ['landmark-one-main']), []);
     await context.close();
   }
 });
