@@ -51,8 +51,9 @@ void ShowErrorBox(HWND owner, const std::wstring& text) {
 }
 
 FormWindow::FormWindow(std::wstring rememberedFile)
-    : print_(PrintOnDefaultPrinter), openLink_(ShellOpenLink) {
-    rememberedFile_ = std::move(rememberedFile);
+    : rememberedFile_(std::move(rememberedFile)),
+      print_(PrintOnDefaultPrinter),
+      openLink_(ShellOpenLink) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -164,7 +165,11 @@ bool FormWindow::EstimateKey(const MSG& message) {
         GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) {
         return false;
     }
-    switch (message.wParam) {
+    return RunEstimateCommand(static_cast<UINT>(message.wParam));
+}
+
+bool FormWindow::RunEstimateCommand(UINT key) {
+    switch (key) {
         case 'N':
             controller_.NewEstimate();
             return true;
@@ -180,7 +185,8 @@ bool FormWindow::EstimateKey(const MSG& message) {
 }
 
 void FormWindow::ShowReportMenu(POINT at) {
-    enum Command : UINT { kCopy = 1, kNew, kOpen, kSave, kSelectAll };
+    // The estimate entries are numbered by their keys (RunEstimateCommand).
+    enum Command : UINT { kCopy = 1, kSelectAll, kNew = 'N', kOpen = 'O', kSave = 'S' };
     const HWND report = report_->hwnd();
     DWORD start = 0;
     DWORD end = 0;
@@ -197,24 +203,12 @@ void FormWindow::ShowReportMenu(POINT at) {
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    switch (chosen) {
-        case kCopy:
-            SendMessageW(report, WM_COPY, 0, 0);
-            break;
-        case kNew:
-            controller_.NewEstimate();
-            break;
-        case kOpen:
-            controller_.OpenEstimate();
-            break;
-        case kSave:
-            controller_.SaveEstimate();
-            break;
-        case kSelectAll:
-            SelectAllText(report);
-            break;
-        default:
-            break;
+    if (chosen == kCopy) {
+        SendMessageW(report, WM_COPY, 0, 0);
+    } else if (chosen == kSelectAll) {
+        SelectAllText(report);
+    } else {
+        RunEstimateCommand(chosen);
     }
 }
 

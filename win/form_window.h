@@ -176,6 +176,9 @@ class FormWindow : private form::FormView {
     void ShowReportMenu(POINT at);
     // Ctrl+N, Ctrl+O, Ctrl+S; true when `message` was one of them.
     bool EstimateKey(const MSG& message);
+    // «Новый расчет», «Открыть расчет…», «Сохранить расчет…» by their keys
+    // 'N', 'O', 'S'; false for any other.
+    bool RunEstimateCommand(UINT key);
     std::wstring rememberedFile_;
     FileAsker askFile_ = AskWithFileDialog;
     HWND window_ = nullptr;
